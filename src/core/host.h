@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kivo {
+
+class Scorecard;
+
+using AnalyticsValue = std::variant<std::string, std::int64_t, double, bool>;
+using AnalyticsFields = std::map<std::string, AnalyticsValue>;
+
+// What the rules ask of the running application. `app/` installs the real one; a rules test installs a recorder.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    static Host& get();
+    static void install(Host* host);
+
+    // The coin pop-up counts from the career's previous balance to its present one.
+    virtual void showCoinChange() = 0;
+    // The next screen to open shows the bank-balance pop-up.
+    virtual void markBankBalanceChangePending() = 0;
+    virtual void showNotice(std::string_view title, std::string_view text) = 0;
+
+    virtual void showBattingView() = 0;
+    virtual void showBowlingView() = 0;
+    // The scorecard of the user's finished match, leading on to the match report.
+    virtual void showFinalScorecard(const std::shared_ptr<Scorecard>& scorecard) = 0;
+
+    // Sends the analytics event "event_" + key with the career's default fields and these.
+    virtual void logEvent(std::string_view key, const AnalyticsFields& fields) = 0;
+
+    // Seconds since the application started.
+    virtual float engineTime() const = 0;
+
+    // A value that belongs to the publisher, such as a store link; empty when it is not set.
+    virtual std::string publisherSetting(std::string_view key) const = 0;
+
+    // Small values kept on the device between runs.
+    virtual int storedSetting(std::string_view key, int fallback) const = 0;
+    virtual void storeSetting(std::string_view key, int value) = 0;
+};
+
+} // namespace kivo
