@@ -26,6 +26,8 @@ public:
     virtual void showCoinChange() = 0;
     // The next screen to open shows the bank-balance pop-up.
     virtual void markBankBalanceChangePending() = 0;
+    // After half a second, the wheel's counter counts from the previous number of spins to the present one.
+    virtual void showSpinsChange() = 0;
     virtual void showNotice(std::string_view title, std::string_view text) = 0;
 
     virtual void showBattingView() = 0;

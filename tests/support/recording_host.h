@@ -20,6 +20,7 @@ public:
 
     void showCoinChange() override { requests.emplace_back("showCoinChange"); }
     void markBankBalanceChangePending() override { requests.emplace_back("markBankBalanceChangePending"); }
+    void showSpinsChange() override { requests.emplace_back("showSpinsChange"); }
     void showNotice(std::string_view title, std::string_view text) override;
     void showBattingView() override { requests.emplace_back("showBattingView"); }
     void showBowlingView() override { requests.emplace_back("showBowlingView"); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "club/facility_level.h"
+#include "club/training/player_training_slot.h"
+#include "core/career/game_state_processor.h"
+#include "foundation/date_time.h"
+
+#include <optional>
+#include <vector>
+
+namespace kivo {
+
+// The training facility with its slots, and the training packs on sale.
+class Training : public GameStateProcessor {
+public:
+    static constexpr std::string_view SAVED_NAME = "Training";
+    static constexpr int MAX_FACILITY_LEVEL = facility::MAX_LEVEL;
+    static constexpr std::chrono::seconds REFRESH_INTERVAL{86'400};
+
+    bool isUnlocked = false;
+    DateTime lastTrainingPackTime;
+    // One entry for each slot, occupied or not.
+    std::vector<std::optional<PlayerTrainingSlot>> playersBeingTrained{std::nullopt};
+    // The cheapest first.
+    std::vector<std::shared_ptr<TrainingItem>> trainingItems;
+
+    // The facility's level is its number of slots.
+    int level() const { return static_cast<int>(playersBeingTrained.size()); }
+    bool canExpand() const { return level() < MAX_FACILITY_LEVEL; }
+    std::string_view levelDesc() const;
+    int getTrainingLevelPercent() const;
+    // Only while the facility can expand.
+    int getExpansionCost() const;
+
+    std::vector<std::shared_ptr<Player>> getCurrentPlayersBeingTrained() const;
+    void removeExpiredPlayersFromTraining();
+
+    // Replaces the packs and leaves the countdown alone.
+    void regnerateTrainingItems();
+    // Replaces the packs and restarts the countdown once that has ended. True when it did.
+    bool regenerateIfDue(DateTime now);
+    DateTime nextRefreshTime() const { return lastTrainingPackTime + REFRESH_INTERVAL; }
+
+    void onEndSeason(Season& season) override;
+    void onUserMatchEnd(Scorecard& scorecard) override;
+    void onPlayerReleased(const std::shared_ptr<Player>& player) override;
+
+    void savedFields(Archive& archive);
+    void afterRead();
+};
+
+} // namespace kivo

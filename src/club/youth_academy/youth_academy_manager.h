@@ -1,0 +1,40 @@
+#pragma once
+
+#include "club/facility_level.h"
+#include "club/youth_academy/youth_academy_slot.h"
+
+#include <array>
+#include <vector>
+
+namespace kivo {
+
+// The youth academy: its level, its slots and the candidates that its scouts offer.
+class YouthAcademyManager {
+public:
+    static constexpr std::string_view SAVED_NAME = "YouthAcademyManager";
+    static constexpr int MAX_ACADEMY_LEVEL = facility::MAX_LEVEL;
+    static constexpr std::chrono::seconds REFRESH_INTERVAL{9'000};
+
+    YouthAcademyManager();
+
+    int currentLevel = 1;
+    std::vector<std::shared_ptr<YouthPlayer>> potentialYouthCandidates;
+    std::array<YouthAcademySlot, 3> youthAcademySlots;
+    DateTime lastTimeYouthCandidatesGenerated;
+
+    bool canExpand() const { return currentLevel < MAX_ACADEMY_LEVEL; }
+    std::string_view levelDesc() const { return facility::levelDesc(currentLevel); }
+    int getYouthAcademyPotentialModifier() const { return facility::levelPercent(currentLevel); }
+    // Only while the academy can expand.
+    int getExpansionCost() const;
+
+    // Replaces the candidates and leaves the countdown alone.
+    void generateNewPotentialYouthCandidates();
+    // Replaces the candidates and restarts the countdown once that has ended or none is left. True when it did.
+    bool regenerateIfDue(DateTime now);
+    DateTime nextRefreshTime() const { return lastTimeYouthCandidatesGenerated + REFRESH_INTERVAL; }
+
+    void savedFields(Archive& archive);
+};
+
+} // namespace kivo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/date_time.h"
+
+namespace kivo {
+
+// Renews the challenges, the market, the training packs and the youth candidates of the career in play, each if it is
+// due at this trusted time. Does nothing without a career.
+void regenerateWhatIsDue(DateTime now);
+
+} // namespace kivo
