@@ -1,0 +1,30 @@
+#pragma once
+
+#include "match/inning/over.h"
+
+namespace kivo {
+
+// One player's bowling in one innings.
+class Bowler {
+public:
+    std::shared_ptr<Player> player;
+    // Shared with the innings.
+    std::vector<std::shared_ptr<Over>> overs;
+
+    int getBallsBowled() const;
+    int getRunsConceded() const;
+    // Run outs are not his.
+    int getWicketsTaken() const;
+
+    // Such as "3.2"; empty when he has not bowled.
+    std::string getOversBowledString() const;
+    // Such as "2/31".
+    std::string getPrintableFigures() const;
+    // More wickets, or as many for fewer runs.
+    bool hasBetterFiguresThan(const Bowler& other) const;
+
+    static constexpr std::string_view SAVED_NAME = "Bowler";
+    void savedFields(Archive& archive);
+};
+
+} // namespace kivo

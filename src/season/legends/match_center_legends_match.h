@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/date_time.h"
+
+#include <memory>
+#include <string_view>
+
+namespace kivo {
+
+class Archive;
+class LegendaryTeam;
+class MatchDayCalendarItem;
+class Scorecard;
+class Team;
+
+// One chance, open for three days of the trusted clock, to play a team of legends.
+class MatchCenterLegendsMatch {
+public:
+    static constexpr std::chrono::days WINDOW{3};
+    static constexpr int REWARD_COINS = 50;
+
+    MatchCenterLegendsMatch() = default;
+    // The legend teams take turns: `index` counts the career's legends matches from 0.
+    MatchCenterLegendsMatch(DateTime start, int index);
+
+    DateTime startTime;
+    DateTime endTime;
+    std::shared_ptr<Team> opponentTeam;
+    std::shared_ptr<MatchDayCalendarItem> calendarItem;
+    // Empty until it is played.
+    std::shared_ptr<Scorecard> scorecard;
+    bool rewardsClaimed = false;
+
+    const LegendaryTeam& opponent() const;
+
+    bool hasMatchEnded(DateTime now) const { return endTime < now || scorecard; }
+    bool hasRewardToClaim() const;
+    // Pays for a win, once.
+    void claimReward();
+
+    static constexpr std::string_view SAVED_NAME = "MatchCenterLegendsMatch";
+    void savedFields(Archive& archive);
+
+private:
+    int m_index = 0;
+};
+
+} // namespace kivo
