@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,10 @@ private:
     template <class T>
     void transfer(std::shared_ptr<T>& pointer) {
         using Class = std::remove_const_t<T>;
+        if constexpr (std::is_polymorphic_v<Class>) {
+            const T* target = pointer.get();
+            require(m_isReading || !target || typeid(*target) == typeid(Class), "an object is of a derived class");
+        }
         auto object = reference(SAVED_CLASS<Class>, const_cast<Class*>(pointer.get()));
         if (m_isReading) {
             pointer = std::static_pointer_cast<T>(std::move(object));
