@@ -31,4 +31,9 @@ constexpr int saturatingMultiply(int a, int b) {
     return saturate(std::int64_t{a} * b);
 }
 
+// The value without its sign.
+constexpr int magnitudeOf(int value) {
+    return value < 0 ? saturatingSubtract(0, value) : value;
+}
+
 } // namespace kivo

@@ -141,8 +141,7 @@ public:
 
 private:
     void initLeaderboardID();
-    void createMissingManagers();
-    void listProcessors();
+    void createMissingParts();
 
     int m_reputation = 0;
 };

@@ -19,8 +19,8 @@ struct CurrencyType {
 
     constexpr bool operator==(const CurrencyType& other) const { return type == other.type; }
 
-    std::string savedKey() const { return std::string(type); }
-    static CurrencyType fromSavedKey(std::string_view key);
+    std::string_view savedKey() const { return type; }
+    static const CurrencyType* withSavedKey(std::string_view key);
 };
 
 inline constexpr CurrencyType CurrencyType::INDIAN_RUPEE{"en-IN", "Indian Rupee"};

@@ -24,8 +24,8 @@ struct BatsmanType : PlayerType {
 
     bool operator==(const BatsmanType&) const = default;
 
-    std::string savedKey() const;
-    static BatsmanType fromSavedKey(std::string_view key);
+    int savedKey() const { return static_cast<int>(handedness) * 3 + static_cast<int>(position); }
+    static const BatsmanType* withSavedKey(int key);
 };
 
 inline constexpr BatsmanType BatsmanType::TOP_ORDER_RIGHT_HAND{{"Top Order Bat", Handedness::RIGHT},

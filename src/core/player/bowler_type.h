@@ -2,8 +2,6 @@
 
 #include "core/player/player_type.h"
 
-#include <string>
-
 namespace kivo {
 
 class BowlingStyle {
@@ -42,8 +40,8 @@ struct BowlerType : PlayerType {
 
     bool operator==(const BowlerType&) const = default;
 
-    std::string savedKey() const { return std::string(description); }
-    static BowlerType fromSavedKey(std::string_view key);
+    std::string_view savedKey() const { return description; }
+    static const BowlerType* withSavedKey(std::string_view key);
 };
 
 inline constexpr BowlerType BowlerType::FAST_RIGHT_HAND{{"Right arm fast", Handedness::RIGHT}, BowlingStyle::SEAM};

@@ -51,7 +51,7 @@ public:
     std::string name() const;
     void setName(std::string fullName) { profile.playerFullName = std::move(fullName); }
     std::string getLastName() const;
-    virtual std::string getAgeString() const;
+    std::string getAgeString() const;
     std::string_view getPlayerTypeDescription() const;
     std::string_view getPlayerTypeIcon() const { return role.spriteName; }
 
@@ -87,8 +87,8 @@ public:
     // Added to the price of his next contract after each offer that he rejects.
     int marketTax = 0;
     PlayerProfile profile;
-    BatsmanType batsmanType;
-    BowlerType bowlerType;
+    BatsmanType batsmanType = BatsmanType::TOP_ORDER_RIGHT_HAND;
+    BowlerType bowlerType = BowlerType::MEDIUM_RIGHT_HAND;
     Skill currentSkill;
     // The first year of his statistics.
     int originalSigningYear = 2023;
@@ -107,12 +107,15 @@ public:
     int unhappinessTimeLeft = 0;
     int unavailableTimeLeft = 0;
     int currentBattingForm = 0;
+    // A star of the past: he has no age, never retires, and leaves when his contract ends.
+    bool isIcon = false;
 
 private:
     void assignPlayerRoleIfEmpty();
     void recordSeasonStartSkill();
     void countDownAfterMatch();
     void riskInjury(Scorecard& scorecard);
+    void endSeasonAsIcon();
 };
 
 } // namespace kivo

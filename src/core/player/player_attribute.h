@@ -50,8 +50,8 @@ public:
 
     bool operator==(const PlayerAttribute&) const = default;
 
-    std::string savedKey() const { return std::string(name()); }
-    static PlayerAttribute fromSavedKey(std::string_view key);
+    std::string_view savedKey() const { return name(); }
+    static const PlayerAttribute* withSavedKey(std::string_view key);
 
 private:
     const Rule* m_rule;

@@ -29,7 +29,7 @@ struct PlayerProfile {
     std::string image;
     std::string playerFullName;
     std::optional<CustomAvatar> customAvatar;
-    Country nationality;
+    Country nationality = Country::INDIA;
 };
 
 } // namespace kivo

@@ -20,8 +20,8 @@ struct PlayerRole {
 
     constexpr bool operator==(const PlayerRole& other) const { return role == other.role; }
 
-    std::string savedKey() const { return std::string(role); }
-    static PlayerRole fromSavedKey(std::string_view key);
+    std::string_view savedKey() const { return role; }
+    static const PlayerRole* withSavedKey(std::string_view key);
 };
 
 inline constexpr PlayerRole PlayerRole::BATSMAN{"Batsman", "icons/bat"};

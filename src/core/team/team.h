@@ -60,7 +60,7 @@ public:
     void savedFields(Archive& archive);
 
     std::string name;
-    Location location;
+    Location location = Location::BANGALORE;
     TeamName teamName;
     KivoColor color;
     // The logo.
@@ -71,6 +71,9 @@ public:
     std::vector<std::shared_ptr<Player>> formerPlayers;
     // The club plays its first eleven as listed, as the user's club does.
     bool useDefaultTeamLineup = false;
+
+private:
+    bool playsIn(const Division& division) const;
 };
 
 } // namespace kivo

@@ -26,8 +26,8 @@ struct Country {
 
     constexpr bool operator==(const Country& other) const { return name == other.name; }
 
-    std::string savedKey() const { return std::string(name); }
-    static Country fromSavedKey(std::string_view key);
+    std::string_view savedKey() const { return name; }
+    static const Country* withSavedKey(std::string_view key);
 };
 
 inline constexpr Country Country::AFGHANISTAN{"Afghanistan", "afghanistan", Race::INDIAN, CurrencyType::AFGHANI};

@@ -7,6 +7,8 @@
 
 namespace kivo {
 
+class Archive;
+
 // A colour of a club, an avatar or a screen, and the palette of named ones.
 class KivoColor {
 public:
@@ -44,8 +46,8 @@ public:
     static KivoColor getRandomLightSkin();
     static KivoColor getRandomDarkSkin();
 
-    std::string savedKey() const { return hexColor(); }
-    static KivoColor fromSavedKey(std::string_view key) { return KivoColor(key); }
+    static constexpr std::string_view SAVED_NAME = "KivoColor";
+    void savedFields(Archive& archive);
 
 private:
     static constexpr std::uint32_t parse(std::string_view text) {

@@ -26,7 +26,7 @@ struct Location {
     constexpr bool operator==(const Location& other) const { return town == other.town; }
 
     std::string savedKey() const { return getTownAndCountryString(); }
-    static Location fromSavedKey(std::string_view key);
+    static const Location* withSavedKey(std::string_view key);
 };
 
 } // namespace kivo

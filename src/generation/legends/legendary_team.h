@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace kivo {
@@ -18,7 +17,6 @@ public:
         England2022Legends, India2002NatwestLegends, India2007Legends, India2011ODIWorldCupLegends,
         SouthAfrica438Legends;
 
-    LegendaryTeam();
     constexpr explicit LegendaryTeam(const Side& side) : m_side(&side) {}
 
     // A new club each time, with the same eleven players for the whole run.
@@ -26,9 +24,6 @@ public:
     std::string_view getTeamSpecialDescription() const;
 
     bool operator==(const LegendaryTeam&) const = default;
-
-    std::string savedKey() const;
-    static LegendaryTeam fromSavedKey(std::string_view key);
 
 private:
     const Side* m_side;

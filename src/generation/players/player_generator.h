@@ -4,8 +4,6 @@
 
 namespace kivo {
 
-class YouthPlayer;
-
 // Makes new players. `ovr` is the overall rating that their skills are drawn around.
 class PlayerGenerator {
 public:
@@ -29,10 +27,8 @@ public:
                                              int ovr);
 
     // Academy graduates and legends bring their own looks and get no trait.
-    static std::shared_ptr<Player> genPlayer(const YouthPlayer& youth);
-    static std::shared_ptr<Player> genLegendaryPlayer(PlayerProfile profile, const PlayerRole& role,
-                                                      const BatsmanType& batsmanType, const BowlerType& bowlerType,
-                                                      int age, int ovr);
+    static std::shared_ptr<Player> genPlayer(PlayerProfile profile, int age, const PlayerRole& role,
+                                             const BatsmanType& batsmanType, const BowlerType& bowlerType, int ovr);
 
     static Skill generateSkill(const PlayerRole& role, int ovr, std::vector<PlayerAttribute> attributes = {});
 };
