@@ -13,6 +13,11 @@ enum class Source { ENGINE, SHARED };
 // A uniform integer from `lower` up to but excluding `upper`. An empty or reversed range gives `lower`.
 int range(int lower, int upper, Source source = Source::ENGINE);
 
+// True one time in `n`, from the engine's source; always when `n` is 1 or less.
+inline bool oneIn(int n) {
+    return range(0, n) == 0;
+}
+
 // A uniform number between the bounds, from the engine's source.
 float uniform(float lower, float upper);
 

@@ -6,8 +6,6 @@
 
 namespace kivo {
 
-class Archive;
-
 // The kind of pitch, on which some traits depend.
 struct PitchConditions {
     std::string type;
@@ -26,8 +24,8 @@ struct PitchConditions {
 
     bool operator==(const PitchConditions& other) const { return type == other.type; }
 
-    static constexpr std::string_view SAVED_NAME = "PitchConditions";
-    void savedFields(Archive& archive);
+    std::string_view savedKey() const { return type; }
+    static const PitchConditions* withSavedKey(std::string_view key);
 };
 
 } // namespace kivo

@@ -25,11 +25,10 @@ public:
     // Opens the first innings and its view. With the developer flag `simulateGames` it plays the match at once
     // and shows the scorecard.
     void startUserGame();
-    // Plays every ball and ends the match.
+    // Plays every ball and ends the match. For a match of the user's club it first completes the bowling plan.
     void simulateGame();
 
-    // The latest innings to have started.
-    Inning& currentInning() const;
+    Inning& currentInning() const { return scorecard->latestInning(); }
 
     // A watched match repeats: bowl; review, if the user may and wants to; clean the innings up; ask for the state.
     Ball bowlOneBall();

@@ -5,8 +5,6 @@
 
 namespace kivo {
 
-class Archive;
-
 // The competition that a fixture belongs to.
 struct MatchType {
     std::string type;
@@ -19,8 +17,8 @@ struct MatchType {
 
     bool operator==(const MatchType&) const = default;
 
-    static constexpr std::string_view SAVED_NAME = "MatchType";
-    void savedFields(Archive& archive);
+    std::string_view savedKey() const { return type; }
+    static const MatchType* withSavedKey(std::string_view key);
 };
 
 } // namespace kivo

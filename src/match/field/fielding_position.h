@@ -81,7 +81,6 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "FieldingPosition";
     void savedFields(Archive& archive);
-    void afterRead() { measure(); }
 
 private:
     // Every ball asks for these, so they are worked out once.

@@ -74,11 +74,12 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "Inning";
     void savedFields(Archive& archive);
-    void afterRead();
 
 private:
     bool isAllOut() const;
-    void newOver();
+    float partOfOver() const;
+    Bowler& requireBowler();
+    void newOver(Bowler& bowler);
     int& strikerAggressionValue();
     int decideResult(const Player& bowler, const Scorecard& scorecard);
     Ball scoreRuns(int runs);

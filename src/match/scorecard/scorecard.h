@@ -34,6 +34,8 @@ public:
 
     // Throws unless an innings is in play.
     Inning& currentInning() const;
+    // The last one to have started, also after the match.
+    Inning& latestInning() const { return secondInning ? *secondInning : *firstInning; }
     bool isEndOfMatch() const;
     bool isTeamPlaying(const Team& team) const;
 
@@ -56,10 +58,6 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "Scorecard";
     void savedFields(Archive& archive);
-    void afterRead();
-
-private:
-    std::shared_ptr<Player> computeMOTM() const;
 };
 
 } // namespace kivo

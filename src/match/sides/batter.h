@@ -4,6 +4,9 @@
 
 namespace kivo {
 
+// Far above any real score: it keeps sums over a damaged save file from overflowing.
+inline constexpr int MOST_RUNS_SAVED = 5000;
+
 // How well set a batter is, from least to most.
 enum class PlayerForm { NOT_IN_FORM, GETTING_SET, ALMOST_SET, COMPLETELY_SET };
 
@@ -28,6 +31,8 @@ public:
     bool isBatting() const { return status == BattingStatus::ON_STRIKE || status == BattingStatus::OFF_STRIKE; }
     bool isOut() const { return status == BattingStatus::OUT; }
     PlayerForm getForm() const;
+    // Sorts the best innings first: most runs, then fewest balls.
+    std::pair<int, int> rank() const { return {-runsScored, ballsFaced}; }
 
     // Both end in a blank and a star while he is on strike.
     std::string getDisplayRuns() const;

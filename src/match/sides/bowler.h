@@ -20,8 +20,8 @@ public:
     std::string getOversBowledString() const;
     // Such as "2/31".
     std::string getPrintableFigures() const;
-    // More wickets, or as many for fewer runs.
-    bool hasBetterFiguresThan(const Bowler& other) const;
+    // Sorts the best spell first: most wickets, then fewest runs.
+    std::pair<int, int> rank() const { return {-getWicketsTaken(), getRunsConceded()}; }
 
     static constexpr std::string_view SAVED_NAME = "Bowler";
     void savedFields(Archive& archive);

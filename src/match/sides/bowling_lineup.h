@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<Player>& getBowlerForOver(int over) const;
     std::vector<int> getOversForPlayer(const Player& player) const;
     int getNumOversAssignedToBowler(const Player& bowler) const;
+    // He has an over to spare and is planned for neither neighbour of this one.
+    bool mayBowl(const Player& bowler, int over) const;
 
     // Takes him off the overs on either side. The four-over limit is the caller's to keep. No bowler clears the over.
     void setBowlerForOver(int over, std::shared_ptr<Player> bowler);
@@ -35,7 +37,6 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "BowlingLineup";
     void savedFields(Archive& archive);
-    void afterRead();
 
 private:
     std::shared_ptr<Player> getBowler(const std::vector<std::shared_ptr<Player>>& candidates, int over) const;

@@ -37,7 +37,7 @@ public:
     void savedFields(Archive& archive);
 
 private:
-    PitchConditions m_pitchConditions;
+    PitchConditions m_pitchConditions = PitchConditions::MIXED;
 };
 
 } // namespace kivo

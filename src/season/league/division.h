@@ -49,7 +49,6 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "Division";
     void savedFields(Archive& archive);
-    void afterRead();
 };
 
 } // namespace kivo

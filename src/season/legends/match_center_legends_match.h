@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/date_time.h"
+#include "generation/legends/legendary_team.h"
 
 #include <memory>
 #include <string_view>
@@ -8,7 +9,6 @@
 namespace kivo {
 
 class Archive;
-class LegendaryTeam;
 class MatchDayCalendarItem;
 class Scorecard;
 class Team;
@@ -20,18 +20,16 @@ public:
     static constexpr int REWARD_COINS = 50;
 
     MatchCenterLegendsMatch() = default;
-    // The legend teams take turns: `index` counts the career's legends matches from 0.
-    MatchCenterLegendsMatch(DateTime start, int index);
+    MatchCenterLegendsMatch(DateTime start, LegendaryTeam legends);
 
     DateTime startTime;
     DateTime endTime;
+    LegendaryTeam opponent;
     std::shared_ptr<Team> opponentTeam;
     std::shared_ptr<MatchDayCalendarItem> calendarItem;
     // Empty until it is played.
     std::shared_ptr<Scorecard> scorecard;
     bool rewardsClaimed = false;
-
-    const LegendaryTeam& opponent() const;
 
     bool hasMatchEnded(DateTime now) const { return endTime < now || scorecard; }
     bool hasRewardToClaim() const;
@@ -40,9 +38,6 @@ public:
 
     static constexpr std::string_view SAVED_NAME = "MatchCenterLegendsMatch";
     void savedFields(Archive& archive);
-
-private:
-    int m_index = 0;
 };
 
 } // namespace kivo

@@ -9,6 +9,9 @@ namespace kivo {
 // One year of one division. Games are played in calendar order, so scorecard i is the result of fixture i.
 class Season {
 public:
+    // The last whose dates can be saved.
+    static constexpr int LAST_YEAR = 9999;
+
     Season() = default;
     Season(std::shared_ptr<Division> playedIn, int seasonYear);
 

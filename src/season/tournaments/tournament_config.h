@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/world/kivo_color.h"
 #include "foundation/date_time.h"
 #include "match/controller/match_type.h"
 
 #include <vector>
 
 namespace kivo {
+
+class Archive;
 
 enum class TournamentKind { DAILY, WEEKEND };
 
@@ -25,8 +28,7 @@ struct TournamentConfig {
     static const TournamentConfig& of(TournamentKind kind);
 
     std::string_view name;
-    // A hex colour.
-    std::string color;
+    KivoColor color;
     std::string_view description;
     std::string_view trophySprite;
     int pointsToQualify = 0;

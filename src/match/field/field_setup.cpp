@@ -1,0 +1,49 @@
+#include "match/field/field_setup.h"
+
+#include "foundation/archive/archive.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kivo {
+
+FieldSetup::FieldSetup(std::string fieldName, std::vector<FieldingPosition> fielders)
+    : name(std::move(fieldName)), positions(std::move(fielders)) {
+    if (positions.size() > MAX_FIELDERS) {
+        throw std::invalid_argument("too many fielders!!");
+    }
+}
+
+int FieldSetup::getNumAttackingPlayers() const {
+    return static_cast<int>(
+        std::ranges::count_if(positions, [](const auto& fielder) { return fielder.isAttackingPosition(); }));
+}
+
+int FieldSetup::getNumPlayersOutsideTheCircle() const {
+    return static_cast<int>(
+        std::ranges::count_if(positions, [](const auto& fielder) { return !fielder.isInsideTheCircle(); }));
+}
+
+int FieldSetup::getAttackScore() const {
+    const int outside = getNumPlayersOutsideTheCircle();
+    return getNumAttackingPlayers() + (static_cast<int>(MAX_FIELDERS) - outside) / 2 - outside;
+}
+
+std::string_view FieldSetup::getFieldSetupDescription() const {
+    const int score = getAttackScore();
+    if (score > 0) {
+        return score > 2 ? "Field Setup: Very attacking" : "Field Setup: Attacking";
+    }
+    if (score < 0) {
+        return score < -2 ? "Field Setup: Very Defensive" : "Field Setup: Defensive";
+    }
+    return "Field Setup: Neutral";
+}
+
+void FieldSetup::savedFields(Archive& archive) {
+    archive.field("name", name);
+    archive.field("positions", positions);
+    archive.require(positions.size() <= MAX_FIELDERS, "a field has too many fielders");
+}
+
+} // namespace kivo
