@@ -2,6 +2,7 @@
 
 #include "core/saves/save_game_checkpoint.h"
 #include "foundation/archive/archive.h"
+#include "generation/legends/legendary_team.h"
 
 #include <array>
 
@@ -21,6 +22,10 @@ constexpr std::array ROTATION{
 
 } // namespace
 
+const LegendaryTeam& MatchCenterLegendsGameManager::getLegendsTeamToPlayAgainst() const {
+    return *ROTATION[indexOfNextLegendsMatch % ROTATION.size()];
+}
+
 bool MatchCenterLegendsGameManager::isNextMatchDue(DateTime now) const {
     return !currentMatch || (currentMatch->hasMatchEnded(now) && !currentMatch->hasRewardToClaim());
 }
@@ -28,8 +33,8 @@ bool MatchCenterLegendsGameManager::isNextMatchDue(DateTime now) const {
 void MatchCenterLegendsGameManager::scheduleNextMatch(DateTime now) {
     const bool isWindowRunning = currentMatch && now < currentMatch->endTime;
     const DateTime start = isWindowRunning ? currentMatch->endTime : std::chrono::floor<std::chrono::days>(now);
-    const LegendaryTeam& opponent = *ROTATION[++indexOfNextLegendsMatch % ROTATION.size()];
-    currentMatch = std::make_shared<MatchCenterLegendsMatch>(start, opponent);
+    ++indexOfNextLegendsMatch;
+    currentMatch = std::make_shared<MatchCenterLegendsMatch>(start, getLegendsTeamToPlayAgainst());
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 

@@ -11,6 +11,9 @@ public:
     std::shared_ptr<MatchCenterLegendsMatch> currentMatch;
     int indexOfNextLegendsMatch = -1;
 
+    // The opponent of the current match: the eight teams take turns.
+    const LegendaryTeam& getLegendsTeamToPlayAgainst() const;
+
     // True when there is no match yet, or the last is over with nothing left to claim.
     bool isNextMatchDue(DateTime now) const;
     // The next window opens when the running one ends, or else opened at the start of today.

@@ -6,16 +6,17 @@
 #include "core/saves/save_game_checkpoint.h"
 #include "core/team/team.h"
 #include "foundation/archive/archive.h"
+#include "generation/legends/legendary_team.h"
 #include "match/scorecard/scorecard.h"
 #include "season/calendar/match_day_calendar_item.h"
 
 namespace kivo {
 
-MatchCenterLegendsMatch::MatchCenterLegendsMatch(DateTime start, LegendaryTeam legends)
+MatchCenterLegendsMatch::MatchCenterLegendsMatch(DateTime start, const LegendaryTeam& opponent)
     : startTime(start),
       endTime(start + WINDOW),
-      opponent(legends),
-      opponentTeam(legends.generateNewPlayingTeam()),
+
+      opponentTeam(opponent.generateNewPlayingTeam()),
       calendarItem(std::make_shared<MatchDayCalendarItem>(GameManager::game().playerTeam(), opponentTeam, 1, start,
                                                           MatchType::LEGENDS_MATCH)) {}
 
@@ -34,7 +35,6 @@ void MatchCenterLegendsMatch::claimReward() {
 void MatchCenterLegendsMatch::savedFields(Archive& archive) {
     archive.field("startTime", startTime);
     archive.field("endTime", endTime);
-    archive.field("opponent", opponent);
     archive.requiredField("opponentTeam", opponentTeam);
     archive.requiredField("calendarItem", calendarItem);
     archive.field("scorecard", scorecard);

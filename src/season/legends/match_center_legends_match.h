@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/date_time.h"
-#include "generation/legends/legendary_team.h"
 
 #include <memory>
 #include <string_view>
@@ -9,6 +8,7 @@
 namespace kivo {
 
 class Archive;
+class LegendaryTeam;
 class MatchDayCalendarItem;
 class Scorecard;
 class Team;
@@ -20,11 +20,10 @@ public:
     static constexpr int REWARD_COINS = 50;
 
     MatchCenterLegendsMatch() = default;
-    MatchCenterLegendsMatch(DateTime start, LegendaryTeam legends);
+    MatchCenterLegendsMatch(DateTime start, const LegendaryTeam& opponent);
 
     DateTime startTime;
     DateTime endTime;
-    LegendaryTeam opponent;
     std::shared_ptr<Team> opponentTeam;
     std::shared_ptr<MatchDayCalendarItem> calendarItem;
     // Empty until it is played.
