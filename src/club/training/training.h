@@ -46,6 +46,7 @@ public:
     void onPlayerReleased(const std::shared_ptr<Player>& player) override;
 
     void savedFields(Archive& archive);
+    // The facility of a career that has been loaded is always unlocked.
     void afterRead();
 };
 

@@ -146,7 +146,9 @@ private:
 
     void transfer(DateTime& moment) {
         moment = DateTime(std::chrono::seconds(integer(moment.time_since_epoch().count())));
-        require(moment >= dateOf(1, 1, 1) && moment < dateOf(10'000, 1, 1), "a date is out of range");
+        // Wide enough for any wrong clock, narrow enough that sums and differences cannot overflow.
+        constexpr std::chrono::seconds LIMIT(std::int64_t{1} << 60);
+        require(moment > DateTime(-LIMIT) && moment < DateTime(LIMIT), "a date is out of range");
     }
 
     template <class T>

@@ -40,6 +40,10 @@ void appendVarint(std::string& bytes, std::uint64_t number) {
     bytes.push_back(static_cast<char>(number));
 }
 
+void appendHead(std::string& bytes, Tag tag, std::uint64_t number) {
+    appendVarint(bytes, number << TAG_BITS | static_cast<std::uint64_t>(tag));
+}
+
 void appendFixed(std::string& bytes, std::uint64_t number, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         bytes.push_back(static_cast<char>(number >> (8 * i)));

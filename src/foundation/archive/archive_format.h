@@ -26,6 +26,7 @@ enum class Tag { NONE, INTEGER, WIDE_INTEGER, REAL, TEXT, LIST, RECORD, REFERENC
 constexpr int TAG_BITS = 3;
 
 void appendVarint(std::string& bytes, std::uint64_t number);
+void appendHead(std::string& bytes, Tag tag, std::uint64_t number);
 void appendFixed(std::string& bytes, std::uint64_t number, std::size_t size);
 std::uint64_t parseFixed(std::string_view bytes);
 

@@ -129,9 +129,7 @@ private:
 
     std::string_view referredClassName() override { return {}; }
 
-    void head(Tag tag, std::uint64_t number) {
-        appendVarint(m_values, number << TAG_BITS | static_cast<std::uint64_t>(tag));
-    }
+    void head(Tag tag, std::uint64_t number) { appendHead(m_values, tag, number); }
 
     Layout& layoutOf(const SavedClass& savedClass) {
         const auto [place, isNew] = m_layouts.try_emplace(&savedClass);

@@ -93,7 +93,7 @@ struct LaterNode {
 
 std::string head(Tag tag, std::uint64_t number) {
     std::string bytes;
-    archive_format::appendVarint(bytes, number << archive_format::TAG_BITS | static_cast<std::uint64_t>(tag));
+    archive_format::appendHead(bytes, tag, number);
     return bytes;
 }
 
