@@ -40,7 +40,9 @@ Movers moversOf(const Division& division, const Season& finished) {
     auto clubs = division.teams;
     const auto best = *std::ranges::max_element(clubs, {}, &Team::getTeamAbility);
     // Among equals, one club must not go both up and down.
-    std::erase(clubs, best);
+    if (division.promotes()) {
+        std::erase(clubs, best);
+    }
     return {best, *std::ranges::min_element(clubs, {}, &Team::getTeamAbility)};
 }
 
