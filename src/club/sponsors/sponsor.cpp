@@ -1,8 +1,7 @@
 #include "club/sponsors/sponsor.h"
 
+#include "core/utils/table.h"
 #include "foundation/archive/archive.h"
-
-#include <algorithm>
 
 namespace kivo {
 
@@ -22,8 +21,7 @@ const std::array<SponsorInfo, 12> SponsorInfo::sponsorInfos{{
 }};
 
 const SponsorInfo* SponsorInfo::withSavedKey(std::string_view name) {
-    const auto* found = std::ranges::find(sponsorInfos, name, &SponsorInfo::name);
-    return found == sponsorInfos.end() ? nullptr : found;
+    return findBySavedKey(sponsorInfos, name);
 }
 
 void Sponsor::savedFields(Archive& archive) {

@@ -30,8 +30,6 @@ namespace kivo {
 //     int savedKey() const;
 //     static const Coach* withSavedKey(int key); // null for an unknown key, which rejects the file
 //
-// A value that is rebuilt from its text key has `static Country fromSavedKey(std::string_view)`, which may throw.
-//
 // Every check holds for writing too, so a file that could not be read back is never written.
 class Archive {
 public:
@@ -125,12 +123,6 @@ private:
             auto number = static_cast<std::underlying_type_t<T>>(value);
             transfer(number);
             value = static_cast<T>(number);
-        } else if constexpr (requires { T::fromSavedKey(value.savedKey()); }) {
-            std::string key = m_isReading ? std::string() : std::string(value.savedKey());
-            text(key);
-            if (m_isReading) {
-                value = T::fromSavedKey(key);
-            }
         } else if constexpr (requires { value.savedKey(); }) {
             if (const T* entry = transferKey(&value); m_isReading) {
                 value = *entry;

@@ -3,6 +3,7 @@
 #include "foundation/archive/archive_error.h"
 
 #include <array>
+#include <utility>
 
 namespace kivo::archive_format {
 namespace {
@@ -11,22 +12,32 @@ constexpr std::string_view MAGIC = "KIVO";
 constexpr std::size_t WORD = 4;
 constexpr std::size_t HEADER_SIZE = 4 * WORD;
 
-constexpr std::array<std::uint32_t, 256> CRC_OF_BYTE = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+// Row n holds the CRC of each byte followed by n zero bytes, so that eight bytes can be taken in one step.
+constexpr auto CRC_TABLE = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> table{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
         std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB8'8320 : 0);
+        for (auto& row : table) {
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB8'8320 : 0);
+            }
+            row[byte] = crc;
         }
-        table[byte] = crc;
     }
     return table;
 }();
 
 std::uint32_t crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFF'FFFF;
+    for (; bytes.size() >= CRC_TABLE.size(); bytes.remove_prefix(CRC_TABLE.size())) {
+        const std::uint64_t before = std::exchange(crc, 0);
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < CRC_TABLE.size(); ++i) {
+            crc ^= CRC_TABLE[CRC_TABLE.size() - 1 - i][static_cast<std::uint8_t>(bytes[i] ^ (before >> (8 * i)))];
+        }
+    }
     for (const char byte : bytes) {
-        crc = (crc >> 8) ^ CRC_OF_BYTE[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF];
+        crc = (crc >> 8) ^ CRC_TABLE[0][static_cast<std::uint8_t>(byte ^ crc)];
     }
     return ~crc;
 }
@@ -58,16 +69,16 @@ std::uint64_t parseFixed(std::string_view bytes) {
     return number;
 }
 
-std::string seal(std::string_view body) {
+std::string seal(std::string body) {
     if (HEADER_SIZE + body.size() > MAX_FILE_SIZE) {
         throw ArchiveError("the file would be too large");
     }
-    std::string file(MAGIC);
-    appendFixed(file, VERSION, WORD);
-    appendFixed(file, body.size(), WORD);
-    appendFixed(file, crc32(body), WORD);
-    file += body;
-    return file;
+    std::string header(MAGIC);
+    appendFixed(header, VERSION, WORD);
+    appendFixed(header, body.size(), WORD);
+    appendFixed(header, crc32(body), WORD);
+    body.insert(0, header);
+    return body;
 }
 
 std::string_view unseal(std::string_view file) {

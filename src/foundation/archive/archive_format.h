@@ -31,7 +31,7 @@ void appendFixed(std::string& bytes, std::uint64_t number, std::size_t size);
 std::uint64_t parseFixed(std::string_view bytes);
 
 // Puts the header, with the version, the length and the checksum, before a body.
-std::string seal(std::string_view body);
+std::string seal(std::string body);
 // The body of a file. Throws an `ArchiveError` unless the header vouches for it.
 std::string_view unseal(std::string_view file);
 

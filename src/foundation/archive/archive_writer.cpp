@@ -1,3 +1,4 @@
+#include "foundation/archive/address_numbers.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archive_format.h"
 #include "foundation/archive/object_graph.h"
@@ -5,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <deque>
 #include <unordered_map>
 
 namespace kivo {
@@ -14,24 +16,25 @@ using namespace archive_format;
 
 class ArchiveWriter final : public Archive {
 public:
-    ArchiveWriter() : Archive(false) {}
+    // Room for a long career: memory that is never touched costs nothing, and growing would copy it all.
+    ArchiveWriter() : Archive(false) { m_values.reserve(std::size_t{4} << 20); }
 
     std::string write(const SavedClass& rootClass, void* root) {
         // Shared objects are written one after another, so a long chain of references costs no stack.
         numberOf(rootClass, root);
-        for (std::size_t i = 0; i < m_objects.size(); ++i) {
-            record(*m_objects[i].savedClass, m_objects[i].address);
+        for (std::size_t i = 0; i < m_objectClasses.size(); ++i) {
+            record(*m_objectClasses[i], m_objectNumbers.addressOf(i));
         }
 
         const std::string classes = classTable();
-        std::string body;
-        appendVarint(body, m_textNumbers.size());
-        body += m_texts;
-        body += classes;
-        appendVarint(body, m_objects.size());
-        body += m_values;
+        std::string tables;
+        appendVarint(tables, m_textNumbers.size());
+        tables += m_texts;
+        tables += classes;
+        appendVarint(tables, m_objectClasses.size());
+        std::string body = std::move(m_values.insert(0, tables));
         require(m_memoryToRead <= memoryAllowance(body.size()), "the graph is too large");
-        return seal(body);
+        return seal(std::move(body));
     }
 
     [[noreturn]] void reject(std::string_view problem) const override {
@@ -54,10 +57,6 @@ private:
         Layout* layout = nullptr;
         std::size_t fieldsDone = 0;
         int depth = 0;
-    };
-    struct SharedObject {
-        const SavedClass* savedClass;
-        void* address;
     };
 
     bool enterField(std::string_view name) override {
@@ -141,13 +140,13 @@ private:
     }
 
     std::size_t numberOf(const SavedClass& savedClass, void* object) {
-        const auto [place, isNew] = m_objectNumbers.try_emplace(object, m_objects.size());
-        if (isNew) {
-            m_objects.push_back({&savedClass, object});
+        const std::size_t number = m_objectNumbers.numberOf(object);
+        if (number == m_objectClasses.size()) {
+            m_objectClasses.push_back(&savedClass);
             m_memoryToRead += savedClass.size + MEMORY_PER_ENTRY;
         }
-        require(m_objects[place->second].savedClass == &savedClass, "an object is referred to as two classes");
-        return place->second;
+        require(m_objectClasses[number] == &savedClass, "an object is referred to as two classes");
+        return number;
     }
 
     std::size_t numberOf(const std::string& text) {
@@ -178,8 +177,8 @@ private:
     std::unordered_map<std::string, std::size_t> m_textNumbers;
     std::unordered_map<const SavedClass*, Layout> m_layouts;
     std::vector<const Layout*> m_layoutsInOrder;
-    std::vector<SharedObject> m_objects;
-    std::unordered_map<void*, std::size_t> m_objectNumbers;
+    std::deque<const SavedClass*> m_objectClasses;
+    AddressNumbers m_objectNumbers;
     std::string m_values;
     OpenRecord m_record;
     std::size_t m_memoryToRead = 0;

@@ -164,6 +164,12 @@ TEST(Archive, AFileOfAnotherVersionIsReadByFieldName) {
     EXPECT_EQ(read->parent->number, 4);
 }
 
+TEST(Archive, TheHeaderIsAsDocumented) {
+    using namespace std::string_literals;
+    // The usual check value of CRC-32, CBF43926, is that of these nine digits.
+    EXPECT_EQ(archive_format::seal("123456789"), "KIVO\1\0\0\0\x09\0\0\0\x26\x39\xF4\xCB"s + "123456789");
+}
+
 TEST(Archive, ATextIsStoredOnce) {
     Node root{.nested = std::vector(100, Node{.name = std::string(1000, 'x')})};
     EXPECT_LT(encodeGraph(root).size(), 2000U);
