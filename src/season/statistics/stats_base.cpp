@@ -56,35 +56,43 @@ std::vector<StatItem> bowling(const Seasons& seasons) {
     return rankPlayers(bowlersOf(seasons), &Bowler::player, VALUE, BEST);
 }
 
-// One row for each innings or spell in which anything was scored or taken.
-template <class Record, class MakeRow>
-std::vector<StatItem> rankRecords(const std::vector<const Record*>& records, MakeRow makeRow) {
-    std::vector<std::pair<std::pair<int, int>, const Record*>> ranked;
+// One row for each innings or spell that has a value to show.
+template <class Record, class Show>
+std::vector<StatItem> rankRecords(const std::vector<const Record*>& records, std::shared_ptr<Player> Record::*playerOf,
+                                  Show show) {
+    struct Candidate {
+        std::pair<int, int> rank;
+        StatItem row;
+    };
+    std::vector<Candidate> candidates;
     for (const Record* record : records) {
-        ranked.emplace_back(record->rank(), record);
+        if (auto value = show(*record)) {
+            candidates.push_back({record->rank(), {record->*playerOf, std::move(*value)}});
+        }
     }
-    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Candidate*> ranked;
+    for (Candidate& candidate : candidates) {
+        ranked.push_back(&candidate);
+    }
+    std::ranges::stable_sort(ranked, {}, &Candidate::rank);
     std::vector<StatItem> rows;
-    for (const auto& [rank, record] : ranked) {
-        rows.push_back(makeRow(*record));
+    rows.reserve(ranked.size());
+    for (Candidate* candidate : ranked) {
+        rows.push_back(std::move(candidate->row));
     }
     return rows;
 }
 
 std::vector<StatItem> highestScores(const Seasons& seasons) {
-    auto innings = battersOf(seasons);
-    std::erase_if(innings, [](const Batter* batter) { return batter->runsScored == 0; });
-    return rankRecords(innings, [](const Batter& batter) {
-        return StatItem{batter.batsman, std::to_string(batter.runsScored)};
+    return rankRecords(battersOf(seasons), &Batter::batsman, [](const Batter& batter) {
+        return batter.runsScored == 0 ? std::nullopt : std::optional(std::to_string(batter.runsScored));
     });
 }
 
 std::vector<StatItem> bestFigures(const Seasons& seasons) {
-    auto spells = bowlersOf(seasons);
-    std::erase_if(
-        spells, [](const Bowler* bowler) { return bowler->getRunsConceded() == 0 && bowler->getWicketsTaken() == 0; });
-    return rankRecords(spells, [](const Bowler& bowler) {
-        return StatItem{bowler.player, bowler.getPrintableFigures()};
+    return rankRecords(bowlersOf(seasons), &Bowler::player, [](const Bowler& bowler) {
+        const bool isBlank = bowler.getRunsConceded() == 0 && bowler.getWicketsTaken() == 0;
+        return isBlank ? std::nullopt : std::optional(bowler.getPrintableFigures());
     });
 }
 
