@@ -141,7 +141,7 @@ public:
 
 private:
     void initLeaderboardID();
-    void createMissingParts();
+    void createWhatIsMissing();
 
     int m_reputation = 0;
 };

@@ -71,7 +71,7 @@ void Player::riskInjury(Scorecard& scorecard) {
         return;
     }
     const auto self = shared_from_this();
-    if (std::ranges::count(club.getStartingEleven(), self) == 0 || rng::range(0, MATCHES_PER_INJURY) != 0) {
+    if (std::ranges::count(club.getStartingEleven(), self) == 0 || !rng::oneIn(MATCHES_PER_INJURY)) {
         return;
     }
     injuryStatus.generateInjury();
@@ -116,7 +116,7 @@ void Player::tryRetiring() {
     if (!currentContract || age < AGE_TO_START_THINKING_ABOUT_RETIREMENT) {
         return;
     }
-    if (rng::range(0, 2) == 0 || age >= AGE_OF_CERTAIN_RETIREMENT) {
+    if (rng::oneIn(2) || age >= AGE_OF_CERTAIN_RETIREMENT) {
         currentContract->isPlanningToRetireAtEndOfContract = true;
     }
 }

@@ -36,7 +36,7 @@ std::span<const int> getFacesToPickFrom(Race race) {
 } // namespace
 
 PlayerProfile PlayerProfile::getRandomProfile(const Country& nationality) {
-    const bool isSikh = nationality == Country::INDIA && CoinFlip::flip(INDIANS_PER_SIKH) == 0;
+    const bool isSikh = nationality == Country::INDIA && rng::oneIn(INDIANS_PER_SIKH);
     const int faceId = CoinFlip::pick(getFacesToPickFrom(isSikh ? Race::SIKH : nationality.race));
     std::string name =
         isSikh ? PlayerNameGenerator::getRandomSikhName() : PlayerNameGenerator::getRandomName(nationality);

@@ -43,9 +43,9 @@ constexpr int MATCHES_BEFORE_FIRST_TRANSFER_OFFER = 3;
 // The year in which every career began before the starting year was saved.
 constexpr int FORMER_STARTING_YEAR = 2022;
 
-template <typename... Parts>
-void createIfMissing(std::shared_ptr<Parts>&... parts) {
-    ((parts = parts ? parts : std::make_shared<Parts>()), ...);
+template <typename... Managers>
+void createIfMissing(std::shared_ptr<Managers>&... managers) {
+    ((managers = managers ? managers : std::make_shared<Managers>()), ...);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ Game::Game(std::shared_ptr<Team> playerTeam, LeagueType leagueType, const Curren
       matchesLeftBeforeComputingTransferInterest(MATCHES_BEFORE_FIRST_TRANSFER_OFFER),
       playerCountIssueFixed(true),
       m_reputation(STARTING_REPUTATION) {
-    createMissingParts();
+    createWhatIsMissing();
     versionManager->version = VersionManager::CURRENT_VERSION;
     gameStateProcessors = {league,         market,        bank,
                            sponsoring,     training,      checkpointManager,
@@ -74,7 +74,7 @@ Game::Game(std::shared_ptr<Team> playerTeam, LeagueType leagueType, const Curren
 
 Game::~Game() = default;
 
-void Game::createMissingParts() {
+void Game::createWhatIsMissing() {
     createIfMissing(seasonManager, tournamentManager, legendsGameManager, timelineManager, playerIcons);
     createIfMissing(bank, coinManager, loanManager, sponsoring, stadium, merch);
     createIfMissing(market, training, youthAcademyManager, bowlingLineup, simulationSettings);
@@ -160,7 +160,7 @@ void Game::beforeRead() {
 
 // Gives an older career whatever the game has gained since it was saved.
 void Game::afterRead() {
-    createMissingParts();
+    createWhatIsMissing();
     const std::vector<std::shared_ptr<GameStateProcessor>> laterProcessors{dailyChallengeManager, stadium, tutorial,
                                                                            merch, timelineManager};
     for (const auto& processor : laterProcessors) {
