@@ -7,6 +7,10 @@
 #include "club/youth_academy/youth_player.h"
 #include "core/career/timed_regeneration.h"
 #include "engagement/daily_bonus/daily_bonus_manager.h"
+#include "season/legends/match_center_legends_game_manager.h"
+#include "season/legends/match_center_legends_match.h"
+#include "season/tournaments/tournament_manager.h"
+#include "support/played_matches.h"
 #include "support/test_career.h"
 
 namespace kivo {
@@ -24,6 +28,12 @@ void useEveryFeature() {
     YouthAcademySlot& slot = game.youthAcademyManager->youthAcademySlots.front();
     slot.player = game.youthAcademyManager->potentialYouthCandidates.back();
     slot.player->generatePlayer();
+
+    const auto& tournament = game.tournamentManager->advance(TournamentKind::DAILY, NOW);
+    Tournament::currentRoundBeingPlayed = tournament->getTournamentRounds().front();
+    playUnwatched(Tournament::currentRoundBeingPlayed->calendarItem);
+    game.legendsGameManager->scheduleNextMatch(NOW);
+    playUnwatched(game.legendsGameManager->currentMatch->calendarItem);
 }
 
 } // namespace kivo

@@ -3,7 +3,8 @@
 #include "match/inning/inning.h"
 #include "match/scorecard/scorecard.h"
 #include "season/calendar/match_day_calendar_item.h"
-#include "season/seasons/season.h"
+#include "season/league/league.h"
+#include "support/played_matches.h"
 #include "support/test_career.h"
 
 namespace kivo {
@@ -13,18 +14,14 @@ struct InningsScore {
     int wickets;
 };
 
-// The user's next fixture as if it had ended with these scores, the user batting first or second. No ball is recorded.
-inline Scorecard finishedMatch(bool userBatsFirst, InningsScore first, InningsScore second) {
-    const auto fixture = GameManager::currentSeason().getPlayerNextGame();
-    Scorecard scorecard(fixture,
-                        fixture->homeTeam->isUserTeam() == userBatsFirst ? *fixture->homeTeam : *fixture->awayTeam);
-    scorecard.startFirstInnings();
-    scorecard.firstInning->runsScored = first.runs;
-    scorecard.firstInning->wickets = first.wickets;
-    scorecard.startSecondInnings(first.runs + 1);
-    scorecard.secondInning->runsScored = second.runs;
-    scorecard.secondInning->wickets = second.wickets;
-    scorecard.state = Scorecard::State::MATCH_ENDED;
+// A match of the user's club that ended with this first total and this chase. It is filed nowhere.
+inline Scorecard finishedMatch(bool userBatsFirst, int firstRuns, InningsScore chase) {
+    const auto& user = GameManager::game().playerTeam();
+    const auto& other = GameManager::league().teams.front();
+    const auto fixture = std::make_shared<MatchDayCalendarItem>(userBatsFirst ? user : other,
+                                                                userBatsFirst ? other : user, 0, DateTime());
+    Scorecard scorecard = *scorecardWith(fixture, firstRuns, chase.runs);
+    scorecard.secondInning->wickets = chase.wickets;
     return scorecard;
 }
 

@@ -40,7 +40,13 @@ std::function<std::shared_ptr<void>()> AppStateDefinition::prepareRead() {
 Action AppStateDefinition::prepareWrite() const {
     const std::string path = getProductionStoragePath();
     std::string encoded = logFailureToSave(path, [this] { return encodeGraph(m_rootClass, m_entity.get()); });
-    return [path, bytes = std::move(encoded)] { logFailureToSave(path, [&] { safe_file::replace(path, bytes); }); };
+    return [this, path, bytes = std::move(encoded)] {
+        logFailureToSave(path, [&] {
+            // An after-read step may still refuse the graph, and a sound file must never give way to a refused one.
+            decodeGraph(m_rootClass, bytes);
+            safe_file::replace(path, bytes);
+        });
+    };
 }
 
 std::shared_ptr<void> AppStateDefinition::readEntity(const std::string& path) {

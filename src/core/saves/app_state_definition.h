@@ -25,7 +25,7 @@ protected:
     AppStateDefinition(std::string_view fileName, const SavedClass& rootClass)
         : m_fileName(fileName), m_rootClass(rootClass) {}
 
-    // The two make work that owns what it needs, so that it may run on the worker. The work throws std::system_error.
+    // The two make work that owns what it needs, so that it may run on the worker. The work throws if it fails.
     // Reading gives a new entity when the file is missing, empty or unreadable.
     std::function<std::shared_ptr<void>()> prepareRead();
     // The held entity is encoded at once, so what the game changes later cannot tear the file.

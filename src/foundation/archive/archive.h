@@ -30,7 +30,7 @@ namespace kivo {
 //     int savedKey() const;
 //     static const Coach* withSavedKey(int key); // null for an unknown key, which rejects the file
 //
-// Every check holds for writing too, so a file that could not be read back is never written.
+// The checks in `savedFields` hold for writing too and then fail the save, so keep bounds generous.
 class Archive {
 public:
     virtual ~Archive() = default;

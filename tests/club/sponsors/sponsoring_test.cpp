@@ -44,7 +44,7 @@ TEST(Sponsoring, ADealPaysAndHoldsItsSlotForItsSeasons) {
     sponsoring.signSponsor(SLOT_3, {.moneyPerWin = 100, .moneyPerGame = 1, .seasonsLeft = 2});
 
     for (const int chased : {140, 150, 151}) {
-        Scorecard wonTiedOrLost = finishedMatch(true, {150, 5}, {chased, 5});
+        Scorecard wonTiedOrLost = finishedMatch(true, 150, {chased, 5});
         sponsoring.onUserMatchEnd(wonTiedOrLost);
     }
     EXPECT_EQ(career.game->bank->sponsorIncomeThisSeason, 103);

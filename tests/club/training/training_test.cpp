@@ -1,7 +1,8 @@
 #include "club/training/training.h"
 
 #include "club/training/training_packs.h"
-#include "support/finished_match.h"
+#include "match/scorecard/scorecard.h"
+#include "support/test_career.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "foundation/jobs/jobs.h"
 #include "foundation/jobs/worker.h"
 #include "foundation/safe_file.h"
+#include "season/seasons/season.h"
 #include "support/captured_log.h"
 #include "support/temporary_folder.h"
 #include "support/test_career.h"
@@ -216,9 +217,14 @@ TEST_F(SaveFiles, AFullDiskFailsTheSaveAndTheDeleteAndKeepsTheOldFile) {
     EXPECT_EQ(slotsAfterRestart(), (Slots{1, 22}));
 }
 
-TEST_F(SaveFiles, ACareerThatCannotBeEncodedLeavesTheOldFile) {
+TEST_F(SaveFiles, ACareerThatCouldNotBeReadBackLeavesTheOldFile) {
     saveNewCareer(SLOT_1, 1);
     GameManager::game().training->playersBeingTrained.clear();
+    EXPECT_THROW(run(store.saveGameAsync()), ArchiveError);
+
+    // Only an after-read step objects to this.
+    GameManager::currentGame = career.game;
+    GameManager::currentSeason().calendar.pop_back();
     EXPECT_THROW(run(store.saveGameAsync()), ArchiveError);
     EXPECT_EQ(slotsAfterRestart(), (Slots{1, EMPTY}));
 }

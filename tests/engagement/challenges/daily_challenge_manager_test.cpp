@@ -63,9 +63,9 @@ TEST(DailyChallenges, AWinCountsByEitherMargin) {
     const TestCareer career;
     DailyChallengeManager& manager = *career.game->dailyChallengeManager;
     std::pair<Scorecard, bool> cases[] = {
-        {finishedMatch(true, {150, 3}, {125, 8}), true},    {finishedMatch(true, {150, 3}, {126, 8}), false},
-        {finishedMatch(false, {150, 3}, {151, 5}), true},   {finishedMatch(false, {150, 3}, {151, 6}), false},
-        {finishedMatch(false, {150, 3}, {100, 10}), false},
+        {finishedMatch(true, 150, {125, 8}), true},    {finishedMatch(true, 150, {126, 8}), false},
+        {finishedMatch(false, 150, {151, 5}), true},   {finishedMatch(false, 150, {151, 6}), false},
+        {finishedMatch(false, 150, {100, 10}), false},
     };
     for (auto& [match, counts] : cases) {
         manager.currentChallenges = {
