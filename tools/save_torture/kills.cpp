@@ -26,8 +26,12 @@ void saveAgain() {
     SaveGameAppStateDefinition::definition.saveGameNow();
 }
 
+bool isCareersFileHalfWritten() {
+    return std::filesystem::exists(SaveGameAppStateDefinition::definition.getProductionStoragePath() + "_temp");
+}
+
 // Returns how many saves the process had reported as done, a byte for each, when it was killed.
-int killWhileSaving(Clock::duration after) {
+int killWhileSaving(Clock::duration after, bool soonerIfWriting) {
     std::array<int, 2> ends{};
     const pid_t saver = ::pipe(ends.data()) == 0 ? ::fork() : -1;
     if (saver < 0) {
@@ -46,7 +50,10 @@ int killWhileSaving(Clock::duration after) {
     // The wait begins after a first save, so that starting the process does not use it up.
     char report = 0;
     int savesDone = static_cast<int>(::read(readEnd, &report, 1));
-    std::this_thread::sleep_for(after);
+    const auto deadline = Clock::now() + after;
+    while (Clock::now() < deadline && !(soonerIfWriting && isCareersFileHalfWritten())) {
+        std::this_thread::yield();
+    }
     ::kill(saver, SIGKILL);
     int status = 0;
     ::waitpid(saver, &status, 0);
@@ -83,7 +90,8 @@ bool survivesKills(int rounds, std::mt19937& random) {
     int killedInAWrite = 0;
     for (int round = 1; round <= rounds; ++round) {
         try {
-            const int lastDone = points + killWhileSaving(Clock::duration(moment(random)));
+            // Writing is a small part of a save, so every other kill lies in wait for it.
+            const int lastDone = points + killWhileSaving(Clock::duration(moment(random)), round % 2 == 0);
             readBack<RandoShitAppStateEntity>(device);
             points = readBack<SaveGameAppStateEntity>(careers)->game1->points;
             if (points != lastDone && points != lastDone + 1) {
@@ -93,7 +101,7 @@ bool survivesKills(int rounds, std::mt19937& random) {
             fmt::print("Kill {} lost a save: {}\n", round, error.what());
             return false;
         }
-        killedInAWrite += std::filesystem::exists(careers.getProductionStoragePath() + "_temp") ? 1 : 0;
+        killedInAWrite += isCareersFileHalfWritten() ? 1 : 0;
     }
     fmt::print("{} kills, {} of them with the careers' file half written: none lost\n", rounds, killedInAWrite);
     return true;
