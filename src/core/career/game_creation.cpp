@@ -55,7 +55,7 @@ Game::Game() = default;
 Game::Game(std::shared_ptr<Team> playerTeam, LeagueType leagueType, const CurrencyType& currencyType,
            const Coach& coach)
     : league(std::make_shared<League>(std::move(playerTeam), leagueType)),
-      playerName(RandoShitAppStateEntity().playerName),
+      playerName(RandoShitAppStateEntity::DEFAULT_MANAGER_NAME),
       startingYear(NEXT_STARTING_YEAR),
       coach(coach),
       coaches(Coach::getAllCoaches()),

@@ -10,6 +10,7 @@ namespace kivo {
 class RandoShitAppStateEntity {
 public:
     static constexpr std::string_view SAVED_NAME = "RandoShitAppStateEntity";
+    static constexpr std::string_view DEFAULT_MANAGER_NAME = "Mr. Manager";
 
     bool eyeOnCashCheckpointShown = false;
     bool havingFunShown = false;
@@ -19,7 +20,7 @@ public:
     bool referrerLogged = false;
     DailyRewardManager dailyRewardManager;
     std::string playerEmail;
-    std::string playerName = "Mr. Manager";
+    std::string playerName{DEFAULT_MANAGER_NAME};
     int totalMatchesPlayed = 0;
     bool isBailcraftCrossPromoShown = false;
 
