@@ -108,22 +108,17 @@ bool survivesMutations(int rounds, std::mt19937& random) {
 
     int refused = 0;
     for (int round = 1; round <= rounds; ++round) {
-        std::shared_ptr<SaveGameAppStateEntity> read;
         try {
-            read = decodeGraph<SaveGameAppStateEntity>(seal(mutator.mutated()));
-            encodeGraph(*read);
+            decodeGraph<SaveGameAppStateEntity>(seal(mutator.mutated()));
         } catch (const ArchiveError& error) {
-            // A career that is read but cannot be written would block every save of the other slot.
-            if (read || std::string_view(error.what()).find('\n') != std::string_view::npos) {
-                fmt::print("File {} was {}: {}\n", round,
-                           read ? "read but cannot be saved" : "refused in several lines", error.what());
+            if (std::string_view(error.what()).find('\n') != std::string_view::npos) {
+                fmt::print("File {} was refused in several lines: {}\n", round, error.what());
                 return false;
             }
             ++refused;
         }
     }
-    fmt::print("{} damaged files of {} bytes: {} refused, {} read and saved again\n", rounds, file.size(), refused,
-               rounds - refused);
+    fmt::print("{} damaged files of {} bytes: {} refused, {} read\n", rounds, file.size(), refused, rounds - refused);
     return true;
 }
 

@@ -185,7 +185,11 @@ private:
 } // namespace
 
 std::shared_ptr<void> decodeGraph(const SavedClass& rootClass, std::string_view file) {
-    return ArchiveReader(unseal(file)).read(rootClass);
+    std::shared_ptr<void> root = ArchiveReader(unseal(file)).read(rootClass);
+    // A field that the file lacks may have kept a default that fails a check. Such a graph would block every later
+    // save, so it is refused now.
+    encodeGraph(rootClass, root.get());
+    return root;
 }
 
 } // namespace kivo

@@ -53,6 +53,14 @@ struct Bat {
     }
 };
 
+struct Stump {
+    static constexpr std::string_view SAVED_NAME = "Stump";
+
+    Wood wood;
+
+    void savedFields(Archive& archive) { archive.field("wood", wood); }
+};
+
 struct Node {
     static constexpr std::string_view SAVED_NAME = "Node";
 
@@ -180,6 +188,11 @@ TEST(Archive, WhatCouldNotBeReadBackIsNotWritten) {
     EXPECT_THAT([&] { encodeGraph(bat); }, ThrowsMessage<ArchiveError>("a value is out of range (Bat.grip)"));
     Node node{.children = {nullptr}};
     EXPECT_THROW(encodeGraph(node), ArchiveError);
+}
+
+TEST(Archive, WhatCouldNotBeWrittenAgainIsNotRead) {
+    const std::string lacksTheWood = fileWith("Stump", "other", head(Tag::NONE, 0));
+    EXPECT_THAT([&] { decodeGraph<Stump>(lacksTheWood); }, ThrowsMessage<ArchiveError>(HasSubstr("Stump.wood")));
 }
 
 TEST(Archive, EveryTruncationAndEveryChangedByteIsRefused) {
