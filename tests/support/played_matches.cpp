@@ -5,6 +5,7 @@
 #include "core/player/player.h"
 #include "core/team/team.h"
 #include "match/controller/match_controller.h"
+#include "season/league/league.h"
 #include "season/seasons/season.h"
 #include "season/seasons/season_manager.h"
 
@@ -74,6 +75,16 @@ std::shared_ptr<Scorecard> scorecardWith(const std::shared_ptr<MatchDayCalendarI
         chase.currentOver->balls.emplace_back();
     }
     scorecard->endMatch();
+    return scorecard;
+}
+
+Scorecard finishedMatch(bool userBatsFirst, int firstRuns, InningsScore chase) {
+    const auto& user = GameManager::game().playerTeam();
+    const auto& other = GameManager::league().teams.front();
+    const auto fixture = std::make_shared<MatchDayCalendarItem>(userBatsFirst ? user : other,
+                                                                userBatsFirst ? other : user, 0, DateTime());
+    Scorecard scorecard = *scorecardWith(fixture, firstRuns, chase.runs);
+    scorecard.secondInning->wickets = chase.wickets;
     return scorecard;
 }
 

@@ -26,4 +26,12 @@ void playEightClubSeasons(int seasons);
 std::shared_ptr<Scorecard> scorecardWith(const std::shared_ptr<MatchDayCalendarItem>& fixture, int firstRuns,
                                          int secondRuns, int ballsOfChase = 120);
 
+struct InningsScore {
+    int runs;
+    int wickets;
+};
+
+// The same for a new fixture of the user's club.
+Scorecard finishedMatch(bool userBatsFirst, int firstRuns, InningsScore chase);
+
 } // namespace kivo

@@ -26,7 +26,9 @@ MatchController::MatchController(std::shared_ptr<MatchDayCalendarItem> fixture, 
     : calendarItem(std::move(fixture)), scorecard(std::make_shared<Scorecard>(calendarItem, teamBattingFirst)) {}
 
 bool MatchController::isMatchInProgress() {
-    return currentMatchController && !currentMatchController->scorecard->isEndOfMatch();
+    // A match left unfinished in another career has no user's club in it.
+    return currentMatchController && currentMatchController->calendarItem->isUserTeamGame() &&
+           !currentMatchController->scorecard->isEndOfMatch();
 }
 
 void MatchController::startUserGame() {

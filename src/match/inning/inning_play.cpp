@@ -115,7 +115,7 @@ Bowler& Inning::requireBowler() {
                                    runsScored));
         throw std::logic_error("Nobody in the eleven is planned for the over");
     }
-    return bowlingEleven.bowlers[bowler - bowlingEleven.bowlers.data()];
+    return *bowlingEleven.getBowlerForPlayer(*bowler->player);
 }
 
 void Inning::newOver(Bowler& bowler) {

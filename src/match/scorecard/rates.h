@@ -9,10 +9,11 @@ inline float runsPerOver(int runs, float overs) {
     return overs > 0 ? static_cast<float>(runs) / overs : 0;
 }
 
-// Halves go to the even neighbour.
+// Halves go to the even neighbour. The result is never a negative zero, which would be printed with its sign.
 inline double roundToDecimals(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
+    const double rounded = std::nearbyint(value * scale) / scale;
+    return rounded == 0 ? 0 : rounded;
 }
 
 } // namespace kivo

@@ -5,13 +5,15 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 namespace kivo {
 namespace {
 
 int sumOver(const std::vector<std::shared_ptr<Over>>& overs, int (Over::*count)() const) {
     int sum = 0;
     for (const auto& over : overs) {
-        sum += (*over.*count)();
+        sum += std::invoke(count, over);
     }
     return sum;
 }

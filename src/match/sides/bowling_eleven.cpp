@@ -5,6 +5,14 @@
 #include <algorithm>
 
 namespace kivo {
+namespace {
+
+auto* findIn(auto& bowlers, const Player& player) {
+    const auto found = std::ranges::find(bowlers, &player, [](const Bowler& bowler) { return bowler.player.get(); });
+    return found == bowlers.end() ? nullptr : &*found;
+}
+
+} // namespace
 
 BowlingEleven::BowlingEleven(const std::vector<std::shared_ptr<Player>>& players) {
     bowlers.reserve(players.size());
@@ -20,8 +28,11 @@ std::vector<std::shared_ptr<Player>> BowlingEleven::players() const {
 }
 
 const Bowler* BowlingEleven::getBowlerForPlayer(const Player& player) const {
-    const auto found = std::ranges::find(bowlers, &player, [](const Bowler& bowler) { return bowler.player.get(); });
-    return found == bowlers.end() ? nullptr : &*found;
+    return findIn(bowlers, player);
+}
+
+Bowler* BowlingEleven::getBowlerForPlayer(const Player& player) {
+    return findIn(bowlers, player);
 }
 
 void BowlingEleven::savedFields(Archive& archive) {

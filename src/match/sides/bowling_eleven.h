@@ -16,6 +16,7 @@ public:
 
     // Null for a player outside the eleven.
     const Bowler* getBowlerForPlayer(const Player& player) const;
+    Bowler* getBowlerForPlayer(const Player& player);
 
     static constexpr std::string_view SAVED_NAME = "BowlingEleven";
     void savedFields(Archive& archive);

@@ -43,12 +43,12 @@ bool BowlingLineup::mayBowl(const Player& bowler, int over) const {
 }
 
 void BowlingLineup::setBowlerForOver(int over, std::shared_ptr<Player> bowler) {
-    const auto& planned = lineup.at(over - 1) = std::move(bowler);
     for (const int neighbour : {over - 1, over + 1}) {
-        if (planned && getBowlerForOver(neighbour) == planned) {
+        if (bowler && getBowlerForOver(neighbour) == bowler) {
             lineup[neighbour - 1].reset();
         }
     }
+    lineup.at(over - 1) = std::move(bowler);
 }
 
 void BowlingLineup::removePlayerFromLineup(const Player& player) {

@@ -17,11 +17,19 @@ constexpr int LOWEST_PRIZE = 3 * Money::HUNDRED_THOUSAND;
 // Between neighbouring places, and between the last places of neighbouring divisions.
 constexpr int PRIZE_STEP = Money::FIFTY_THOUSAND;
 
+// Divisions above the bottom one have six clubs, until those left make two of eight or a last one of up to ten.
+int nextDivisionSize(int clubsLeft) {
+    if (clubsLeft <= 10) {
+        return clubsLeft;
+    }
+    return clubsLeft == 16 ? 8 : 6;
+}
+
 // From the bottom division up.
 std::vector<int> divisionSizes(int numTeams) {
     std::vector<int> sizes{std::min(numTeams, BOTTOM_DIVISION_SIZE)};
     for (int left = numTeams - sizes.back(); left > 0; left -= sizes.back()) {
-        sizes.push_back(left == 16 ? 8 : left <= 10 ? left : 6);
+        sizes.push_back(nextDivisionSize(left));
     }
     return sizes;
 }

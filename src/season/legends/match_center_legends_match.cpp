@@ -15,7 +15,6 @@ namespace kivo {
 MatchCenterLegendsMatch::MatchCenterLegendsMatch(DateTime start, const LegendaryTeam& opponent)
     : startTime(start),
       endTime(start + WINDOW),
-
       opponentTeam(opponent.generateNewPlayingTeam()),
       calendarItem(std::make_shared<MatchDayCalendarItem>(GameManager::game().playerTeam(), opponentTeam, 1, start,
                                                           MatchType::LEGENDS_MATCH)) {}

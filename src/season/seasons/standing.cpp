@@ -35,8 +35,8 @@ bool ranksAbove(const Standing& a, const Standing& b) {
 
 } // namespace
 
-Standing Standing::of(const Team& club, const std::vector<std::shared_ptr<Scorecard>>& scorecards) {
-    Standing line;
+ClubRecord ClubRecord::of(const Team& club, const std::vector<std::shared_ptr<Scorecard>>& scorecards) {
+    ClubRecord record;
     Scoring scored;
     Scoring conceded;
     for (const auto& scorecard : scorecards) {
@@ -47,7 +47,9 @@ Standing Standing::of(const Team& club, const std::vector<std::shared_ptr<Scorec
         const Inning& chase = *scorecard->secondInning;
         const int runsFor = (battedFirst ? *scorecard->firstInning : chase).runsScored;
         const int runsAgainst = (battedFirst ? chase : *scorecard->firstInning).runsScored;
-        ++(runsFor > runsAgainst ? line.won : runsFor < runsAgainst ? line.lost : line.tied);
+        record.won += runsFor > runsAgainst ? 1 : 0;
+        record.lost += runsFor < runsAgainst ? 1 : 0;
+        record.tied += runsFor == runsAgainst ? 1 : 0;
 
         // An innings counts as twenty overs, except a chase that the club won or failed to beat.
         const bool hasWon = scorecard->getWinningTeamOrNullIfTie().get() == &club;
@@ -56,15 +58,15 @@ Standing Standing::of(const Team& club, const std::vector<std::shared_ptr<Scorec
         conceded.runs += runsAgainst;
         conceded.overs += battedFirst && !hasWon ? chase.getOversCompleted() : Inning::NUM_OVERS;
     }
-    line.netRunRate = static_cast<float>(roundToDecimals(scored.rate() - conceded.rate(), 3));
-    return line;
+    record.netRunRate = static_cast<float>(roundToDecimals(scored.rate() - conceded.rate(), 3));
+    return record;
 }
 
 std::vector<Standing> Standing::table(const std::vector<std::shared_ptr<Team>>& teams,
                                       const std::vector<std::shared_ptr<Scorecard>>& scorecards) {
     std::vector<Standing> lines;
     for (const auto& club : teams) {
-        lines.emplace_back(of(*club, scorecards)).team = club;
+        lines.push_back({ClubRecord::of(*club, scorecards), club});
     }
     std::ranges::stable_sort(lines, ranksAbove);
     return lines;

@@ -8,9 +8,8 @@ namespace kivo {
 class Scorecard;
 class Team;
 
-// One club's line of a league table.
-struct Standing {
-    std::shared_ptr<Team> team;
+// How a club has done in its matches.
+struct ClubRecord {
     int won = 0;
     int lost = 0;
     int tied = 0;
@@ -19,8 +18,13 @@ struct Standing {
     int played() const { return won + lost + tied; }
     int points() const { return 3 * won + tied; }
 
-    // Counts the club's matches among these. `team` is left empty.
-    static Standing of(const Team& club, const std::vector<std::shared_ptr<Scorecard>>& scorecards);
+    // Counts the club's matches among these.
+    static ClubRecord of(const Team& club, const std::vector<std::shared_ptr<Scorecard>>& scorecards);
+};
+
+// One club's line of a league table.
+struct Standing : ClubRecord {
+    std::shared_ptr<Team> team;
 
     // By points, then net run rate, then name.
     static std::vector<Standing> table(const std::vector<std::shared_ptr<Team>>& teams,

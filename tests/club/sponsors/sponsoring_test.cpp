@@ -1,7 +1,9 @@
 #include "club/sponsors/sponsoring.h"
 
 #include "core/money/bank.h"
-#include "support/finished_match.h"
+#include "match/scorecard/scorecard.h"
+#include "support/played_matches.h"
+#include "support/test_career.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 
 #include "club/training/training.h"
 #include "core/team/stadium.h"
-#include "support/finished_match.h"
+#include "match/scorecard/scorecard.h"
+#include "support/played_matches.h"
+#include "support/test_career.h"
 
 #include <gtest/gtest.h>
 

@@ -122,6 +122,13 @@ TEST_F(MatchControllerTest, EveryKindOfBallSurvivesSaving) {
 }
 
 // The expected figures come from a separate calculation of the rules. Each margin is four standard errors.
+TEST_F(MatchControllerTest, AMatchLeftUnfinishedIsNotInProgressInTheNextCareer) {
+    start(*user);
+    ASSERT_TRUE(MatchController::isMatchInProgress());
+    const TestCareer nextCareer;
+    EXPECT_FALSE(MatchController::isMatchInProgress());
+}
+
 TEST_F(MatchControllerTest, EqualSidesScoreWhatTheRulesPredict) {
     constexpr int MATCHES = 4000;
     double runs = 0;

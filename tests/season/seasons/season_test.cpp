@@ -47,6 +47,17 @@ TEST_F(SeasonTest, NetRunRateCountsTheWholeOversOfASuccessfulChase) {
     }
 }
 
+TEST_F(SeasonTest, ANetRunRateThatRoundsToZeroHasNoSign) {
+    const auto& fixture = season.calendar.front();
+    // 419 runs in 60 overs and 412 in 59 differ only in the fourth decimal.
+    season.scorecards = {scorecardWith(fixture, 141, 142, 114), scorecardWith(fixture, 139, 135),
+                         scorecardWith(fixture, 139, 135)};
+    for (const auto& club : {fixture->homeTeam, fixture->awayTeam}) {
+        EXPECT_EQ(season.getNRR(*club), 0);
+        EXPECT_FALSE(std::signbit(season.getNRR(*club)));
+    }
+}
+
 TEST_F(SeasonTest, TheTableGoesByPointsThenNetRunRateThenName) {
     const auto& a = season.calendar[0];
     const auto& b = season.calendar[1];
