@@ -1,0 +1,133 @@
+#include "platform/engine/stage.h"
+
+#include "foundation/guarded.h"
+#include "platform/pictures/picture_provider.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <algorithm>
+
+namespace kivo {
+namespace {
+
+constexpr qreal WIDTH = 360;
+constexpr qreal USUAL_HEIGHT = 720;
+constexpr qreal LEAST_HEIGHT = 640;
+
+Stage* theStage = nullptr;
+
+// A short window first gives up height, down to the least, and only then shrinks the column.
+qreal scaleFor(QSizeF area) {
+    const qreal byHeight = std::max(area.height() / USUAL_HEIGHT, std::min(1.0, area.height() / LEAST_HEIGHT));
+    return std::min(area.width() / WIDTH, byHeight);
+}
+
+} // namespace
+
+Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique<QQuickItem>()) {
+    theStage = this;
+    m_engine.addImportPath(":/qt/qml");
+    m_engine.addImageProvider("art", new PictureProvider);
+
+    m_column->setParentItem(window.contentItem());
+    m_column->setTransformOrigin(QQuickItem::TopLeft);
+    m_column->setClip(true);
+    replaceCanvas();
+    fitToWindow();
+
+    window.installEventFilter(this);
+    connect(&window, &QWindow::widthChanged, this, &Stage::fitToWindow);
+    connect(&window, &QWindow::heightChanged, this, &Stage::fitToWindow);
+    connect(&window, &QWindow::screenChanged, this, &Stage::fitToWindow);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (const bool isPaused = state != Qt::ApplicationActive; std::exchange(m_isPaused, isPaused) != isPaused) {
+            guarded([&] { emit pauseChanged(isPaused); });
+        }
+    });
+}
+
+Stage::~Stage() {
+    clear();
+    theStage = nullptr;
+}
+
+Stage& Stage::get() { return *theStage; }
+
+Stage* Stage::create(QQmlEngine* /*engine*/, QJSEngine* /*scriptEngine*/) {
+    QJSEngine::setObjectOwnership(theStage, QJSEngine::CppOwnership);
+    return theStage;
+}
+
+void Stage::swapCanvas(Action build) {
+    m_swap.stopAll();
+    m_swap.after(0, [this, build = std::move(build)] {
+        replaceCanvas();
+        build();
+    });
+}
+
+void Stage::discard(QQuickItem* item) {
+    item->setVisible(false);
+    m_discards.after(0, [doomed = QPointer(item)] { delete doomed.data(); });
+}
+
+void Stage::clear() {
+    m_swap.stopAll();
+    m_canvas = nullptr;
+    while (m_column && !m_column->childItems().isEmpty()) {
+        delete m_column->childItems().constLast();
+    }
+}
+
+QString Stage::tinted(const QString& path, const QColor& tint) {
+    return tint == Qt::white ? path : tintedLayer(path, tint);
+}
+
+bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+            guarded([this] { emit backKeyReleased(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window that fills the screen, as on a phone, keeps clear of the system's own bars.
+QRectF Stage::safeArea() const {
+    const QRect whole(QPoint(), m_window.size());
+    if (m_window.visibility() != QWindow::Maximized) {
+        return whole;
+    }
+    return whole & m_window.screen()->availableGeometry().translated(-m_window.position());
+}
+
+void Stage::fitToWindow() {
+    const QRectF area = safeArea();
+    if (area.isEmpty()) {
+        return;
+    }
+    const qreal scale = scaleFor(area.size());
+    m_column->setScale(scale);
+    m_column->setSize({WIDTH, area.height() / scale});
+    m_column->setPosition({std::round(area.center().x() - WIDTH * scale / 2), area.top()});
+    m_canvas->setSize(m_column->size());
+    m_pixelScale = scale * m_window.devicePixelRatio();
+    emit pixelScaleChanged();
+}
+
+void Stage::replaceCanvas() {
+    // The newest go first, so that no overlay outlives the screen it refers to.
+    while (m_canvas != nullptr && !m_canvas->children().isEmpty()) {
+        delete m_canvas->children().constLast();
+    }
+    delete m_canvas;
+    m_canvas = new QQuickItem(m_column.get());
+    m_canvas->setZ(-1);
+    m_canvas->setSize(m_column->size());
+    emit canvasChanged();
+}
+
+} // namespace kivo

@@ -1,0 +1,19 @@
+#include "platform/storage/data_folder.h"
+
+#include <QDir>
+
+namespace kivo {
+
+DataFolder::DataFolder(const QString& path) : m_path(QDir(path).absolutePath()), m_lock(file("lock")) {
+    // A lock is stale only when its process is gone, however long a game has been running.
+    m_lock.setStaleLockTime(0);
+    if (QDir().mkpath(m_path) && m_lock.tryLock()) {
+        return;
+    }
+    if (m_lock.error() == QLockFile::LockFailedError) {
+        throw DataFolderError("The game is already running with the data folder " + m_path.toStdString());
+    }
+    throw DataFolderError("Cannot write to the data folder " + m_path.toStdString());
+}
+
+} // namespace kivo
