@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
+#include "core/analytics_fields.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace kivo {
 
 class Scorecard;
-
-using AnalyticsValue = std::variant<std::string, std::int64_t, double, bool>;
-using AnalyticsFields = std::map<std::string, AnalyticsValue>;
 
 // What the rules ask of the running application. `app/` installs the real one; a rules test installs a recorder.
 class Host {
@@ -35,8 +31,8 @@ public:
     // The scorecard of the user's finished match, leading on to the match report.
     virtual void showFinalScorecard(const std::shared_ptr<Scorecard>& scorecard) = 0;
 
-    // Sends the analytics event "event_" + key with the career's default fields and these.
-    virtual void logEvent(std::string_view key, const AnalyticsFields& fields) = 0;
+    // Sends the analytics event with these fields, then the career's and, except for an error, the screen's name.
+    virtual void logAnalytics(AnalyticsKind kind, std::string_view key, AnalyticsFields fields) = 0;
 
     // Seconds since the application started.
     virtual float engineTime() const = 0;

@@ -8,7 +8,7 @@
 namespace kivo::logging {
 namespace {
 
-std::mutex sinkMutex;
+std::recursive_mutex sinkMutex;
 
 Sink& currentSink() {
     static Sink sink = [](Level level, std::string_view line) {

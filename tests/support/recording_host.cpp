@@ -18,7 +18,7 @@ void RecordingHost::showFinalScorecard(const std::shared_ptr<Scorecard>& /*score
     requests.emplace_back("showFinalScorecard");
 }
 
-void RecordingHost::logEvent(std::string_view key, const AnalyticsFields& /*fields*/) {
+void RecordingHost::logAnalytics(AnalyticsKind /*kind*/, std::string_view key, AnalyticsFields /*fields*/) {
     events.emplace_back(key);
 }
 

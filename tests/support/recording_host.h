@@ -2,6 +2,7 @@
 
 #include "core/host.h"
 
+#include <map>
 #include <vector>
 
 namespace kivo {
@@ -25,7 +26,7 @@ public:
     void showBattingView() override { requests.emplace_back("showBattingView"); }
     void showBowlingView() override { requests.emplace_back("showBowlingView"); }
     void showFinalScorecard(const std::shared_ptr<Scorecard>& scorecard) override;
-    void logEvent(std::string_view key, const AnalyticsFields& fields) override;
+    void logAnalytics(AnalyticsKind kind, std::string_view key, AnalyticsFields fields) override;
     float engineTime() const override { return now; }
     std::string publisherSetting(std::string_view key) const override;
     int storedSetting(std::string_view key, int fallback) const override;

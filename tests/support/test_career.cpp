@@ -1,7 +1,6 @@
 #include "support/test_career.h"
 
 #include "core/edition/manager_app.h"
-#include "core/edition/vantrell_app_config.h"
 #include "core/saves/rando_shit_app_state_entity.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "foundation/random.h"
@@ -30,15 +29,7 @@ TestCareer::TestCareer(LeagueType leagueType, std::uint64_t seed) {
 }
 
 TestCareer::~TestCareer() {
-    GameManager::currentGame.reset();
-    GameManager::randoShit.reset();
-    GameManager::app = std::make_shared<VantrellAppConfig>();
-    GameManager::tutorialDisabled = true;
-    for (bool* flag : {&GameManager::DEBUG_isDebugMode, &GameManager::simulateGames, &GameManager::biasToAlwaysWin,
-                       &GameManager::disableInjuries, &GameManager::disablePlayerSigningReqs,
-                       &GameManager::chooseBestUserTeamLineupForGames}) {
-        *flag = false;
-    }
+    GameManager::reset();
 }
 
 std::shared_ptr<Player> makePlayer(int consistency, int aggression, int economy, int incisiveness) {

@@ -50,6 +50,18 @@ Bank& GameManager::bank() {
     return *game().bank;
 }
 
+void GameManager::reset() {
+    app = std::make_shared<VantrellAppConfig>();
+    currentGame.reset();
+    slotBeingUsed = SaveGameSlot::SLOT_1;
+    randoShit.reset();
+    selectedCoach = Coach::COINS_COACH;
+    persistentPath.clear();
+    DEBUG_isDebugMode = isIOSRelease = debuggingStatsEnabled = simulateGames = biasToAlwaysWin = false;
+    disableInjuries = disablePlayerSigningReqs = chooseBestUserTeamLineupForGames = false;
+    tutorialDisabled = useGoogleTimestamp = true;
+}
+
 bool GameManager::soundEnabled() {
     return Host::get().storedSetting(SOUND_SETTING, 1) == 1;
 }

@@ -52,6 +52,9 @@ public:
     static League& league();
     static Bank& bank();
 
+    // Puts everything above back as it is at start-up.
+    static void reset();
+
     static bool soundEnabled();
     static void setSoundEnabled(bool enabled);
 };

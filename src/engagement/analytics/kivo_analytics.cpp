@@ -13,10 +13,37 @@
 #include "season/league/league.h"
 #include "season/seasons/season.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace kivo {
+namespace {
+
+AnalyticsFields typeFields(std::string_view type, const KivoAnalytics::Second& type2) {
+    AnalyticsFields fields;
+    if (!type.empty()) {
+        fields.emplace_back("type", std::string(type));
+    }
+    if (type2) {
+        fields.emplace_back("type2", *type2);
+    }
+    return fields;
+}
+
+} // namespace
+
+void KivoAnalytics::logClick(std::string_view key, std::string_view type, const Second& type2) {
+    Host::get().logAnalytics(AnalyticsKind::CLICK, key, typeFields(type, type2));
+}
+
+void KivoAnalytics::logEvent(std::string_view key, std::string_view type, const Second& type2) {
+    logEvent(key, typeFields(type, type2));
+}
+
+void KivoAnalytics::logEvent(std::string_view key, AnalyticsFields fields) {
+    Host::get().logAnalytics(AnalyticsKind::EVENT, key, std::move(fields));
+}
+
+void KivoAnalytics::logError(std::string_view key, std::string_view type, const Second& type2) {
+    Host::get().logAnalytics(AnalyticsKind::ERROR, key, typeFields(type, type2));
+}
 
 void KivoAnalytics::appendDefaultFields(AnalyticsFields& fields) {
     if (!GameManager::currentGame || !GameManager::currentGame->currentSeason()) {
@@ -41,7 +68,7 @@ void KivoAnalytics::appendDefaultFields(AnalyticsFields& fields) {
         {"bowl", club.getBowlingAbility()},
         {"ads_watched", game.numAdsWatched},
     };
-    std::ranges::copy(career, std::inserter(fields, fields.end()));
+    fields.insert(fields.end(), career.begin(), career.end());
 }
 
 void KivoAnalytics::onUserMatchEnd(Scorecard& scorecard) {
@@ -54,7 +81,7 @@ void KivoAnalytics::onUserMatchEnd(Scorecard& scorecard) {
         {"second_innings_wickets", scorecard.secondInning->wickets},
         {"game_time", scorecard.matchEndTime - scorecard.matchStartTime},
     };
-    Host::get().logEvent(LogKeys::EVENT_END_OF_MATCH, match);
+    logEvent(LogKeys::EVENT_END_OF_MATCH, match);
 }
 
 } // namespace kivo

@@ -5,6 +5,7 @@
 #include "core/host.h"
 #include "core/player/player.h"
 #include "core/team/team.h"
+#include "engagement/analytics/kivo_analytics.h"
 #include "engagement/analytics/log_keys.h"
 #include "foundation/archive/archive.h"
 #include "match/scorecard/man_of_the_match.h"
@@ -26,13 +27,13 @@ void Scorecard::startFirstInnings() {
     matchStartTime = Host::get().engineTime();
     firstInning = std::make_shared<Inning>(teamBattingFirst, teamBattingSecond);
     state = State::FIRST_INNINGS;
-    Host::get().logEvent(LogKeys::EVENT_FIRST_INNING_BEGIN, {});
+    KivoAnalytics::logEvent(LogKeys::EVENT_FIRST_INNING_BEGIN);
 }
 
 void Scorecard::startSecondInnings(int runsToWin) {
     secondInning = std::make_shared<Inning>(teamBattingSecond, teamBattingFirst, runsToWin);
     state = State::SECOND_INNINGS;
-    Host::get().logEvent(LogKeys::EVENT_SECOND_INNING_BEGIN, {});
+    KivoAnalytics::logEvent(LogKeys::EVENT_SECOND_INNING_BEGIN);
 }
 
 void Scorecard::endMatch() {

@@ -19,7 +19,9 @@ std::optional<QString> AnalyticsFile::checkDependencies() {
     return file.open(QIODevice::Append) ? std::nullopt : std::optional(file.errorString());
 }
 
-void AnalyticsFile::send(const QString& name, const Fields& fields) { write(Fields{{"event", name}} + fields); }
+void AnalyticsFile::send(const QString& name, const Fields& fields) {
+    write(Fields{{"event", name}} + fields);
+}
 
 void AnalyticsFile::setUserProperty(const QString& name, const QString& value) {
     write({{"user_property", name}, {"value", value}});

@@ -29,7 +29,9 @@ void PlaceholderAdverts::show(const QString& unit, Action onRewardEarned, Action
     }
 }
 
-bool PlaceholderAdverts::isShowing() const { return SystemLayer::get().isAdvertShowing(); }
+bool PlaceholderAdverts::isShowing() const {
+    return SystemLayer::get().isAdvertShowing();
+}
 
 void ClipboardShareSheet::share(const QString& /*subject*/, const QString& text, const Callback& onResult) {
     QGuiApplication::clipboard()->setText(text);

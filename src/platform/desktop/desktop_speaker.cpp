@@ -7,7 +7,9 @@
 namespace kivo {
 namespace {
 
-bool hasSoundDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool hasSoundDevice() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
 
 } // namespace
 

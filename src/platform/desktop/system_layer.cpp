@@ -1,6 +1,7 @@
 #include "platform/desktop/system_layer.h"
 
 #include "foundation/guarded.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/stage.h"
 
 namespace kivo {
@@ -12,13 +13,12 @@ constexpr int ADVERT_SECONDS = 5;
 } // namespace
 
 SystemLayer& SystemLayer::get() {
-    auto* layer = Stage::get().findChild<SystemLayer*>(Qt::FindDirectChildrenOnly);
+    auto* layer = Stage::get().findChild<SystemLayer*>(QString(), Qt::FindDirectChildrenOnly);
     return layer != nullptr ? *layer : *new SystemLayer(&Stage::get());
 }
 
 SystemLayer* SystemLayer::create(QQmlEngine* /*engine*/, QJSEngine* /*scriptEngine*/) {
-    QJSEngine::setObjectOwnership(&get(), QJSEngine::CppOwnership);
-    return &get();
+    return lendToQml(get());
 }
 
 void SystemLayer::showToast(const QString& text) {

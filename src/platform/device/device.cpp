@@ -7,8 +7,12 @@ Device* installedDevice = nullptr;
 
 } // namespace
 
-Device& Device::get() { return *installedDevice; }
+Device& Device::get() {
+    return *installedDevice;
+}
 
-void Device::install(Device* device) { installedDevice = device; }
+void Device::install(Device* device) {
+    installedDevice = device;
+}
 
 } // namespace kivo

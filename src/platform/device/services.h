@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
+
 #include <memory>
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "platform/engine/frame_loop.h"
 
 #include "foundation/jobs/frame_clock.h"
+#include "platform/engine/stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,14 @@ FrameLoop::FrameLoop() {
     install();
 }
 
-FrameLoop::~FrameLoop() { FrameClock::get().follow({}, {}); }
+FrameLoop::~FrameLoop() {
+    FrameClock::get().follow({}, {});
+}
 
 void FrameLoop::runFrame(double elapsed) {
     m_lastFrameAt = FrameClock::get().now() + elapsed;
     FrameClock::get().step(elapsed);
+    emit Stage::get().gameCodeRan();
     if (isRunning()) {
         advance();
     }
@@ -36,7 +40,9 @@ void FrameLoop::runInRealTime() {
     scheduleFrame();
 }
 
-qint64 FrameLoop::elapsed() const { return std::llround((FrameClock::get().now() - m_animationsStartedAt) * 1000); }
+qint64 FrameLoop::elapsed() const {
+    return std::llround((FrameClock::get().now() - m_animationsStartedAt) * 1000);
+}
 
 void FrameLoop::start() {
     m_animationsStartedAt = FrameClock::get().now();

@@ -1,6 +1,7 @@
 #include "platform/engine/guarded_item.h"
 
 #include "foundation/guarded.h"
+#include "platform/engine/stage.h"
 
 namespace kivo {
 
@@ -11,6 +12,7 @@ int GuardedItem::qt_metacall(QMetaObject::Call call, int index, void** arguments
     // Starts the call afresh from the most derived class, this time inside the guard.
     m_isInsideGuard = true;
     guarded([&] { qt_metacall(call, index, arguments); });
+    emit Stage::get().gameCodeRan();
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+
 #include <algorithm>
 #include <vector>
 
@@ -43,6 +44,19 @@ public:
     }
 
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
+
+private:
+    std::vector<Row> m_rows;
 };
+
+// A few gadgets inside a row or a card, as a `Repeater` takes them.
+template <class Range>
+QVariantList toVariantList(const Range& gadgets) {
+    QVariantList list;
+    for (const auto& gadget : gadgets) {
+        list.append(QVariant::fromValue(gadget));
+    }
+    return list;
+}
 
 } // namespace kivo

@@ -9,7 +9,9 @@ std::vector<Action> cleanUps;
 
 } // namespace
 
-void atEndOfRun(Action cleanUp) { cleanUps.push_back(std::move(cleanUp)); }
+void atEndOfRun(Action cleanUp) {
+    cleanUps.push_back(std::move(cleanUp));
+}
 
 void endRun() {
     while (!cleanUps.empty()) {

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopeGuard>
+
 #include <map>
 #include <stdexcept>
 

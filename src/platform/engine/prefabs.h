@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+
 #include <functional>
 
 namespace kivo {

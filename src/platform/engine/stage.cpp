@@ -1,11 +1,14 @@
 #include "platform/engine/stage.h"
 
 #include "foundation/guarded.h"
+#include "platform/engine/singleton.h"
 #include "platform/pictures/picture_provider.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+
 #include <algorithm>
 
 namespace kivo {
@@ -27,6 +30,12 @@ qreal scaleFor(QSizeF area) {
 
 Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique<QQuickItem>()) {
     theStage = this;
+    // Text is scaled with the column, so it must not be fitted to the pixels of any one size.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QGuiApplication::setFont(font);
+
     m_engine.addImportPath(":/qt/qml");
     m_engine.addImageProvider("art", new PictureProvider);
 
@@ -52,11 +61,12 @@ Stage::~Stage() {
     theStage = nullptr;
 }
 
-Stage& Stage::get() { return *theStage; }
+Stage& Stage::get() {
+    return *theStage;
+}
 
 Stage* Stage::create(QQmlEngine* /*engine*/, QJSEngine* /*scriptEngine*/) {
-    QJSEngine::setObjectOwnership(theStage, QJSEngine::CppOwnership);
-    return theStage;
+    return lendToQml(*theStage);
 }
 
 void Stage::swapCanvas(Action build) {

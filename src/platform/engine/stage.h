@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+
 #include <memory>
 
 namespace kivo {
@@ -15,7 +16,7 @@ class Stage : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // Device pixels to the unit.
-    Q_PROPERTY(qreal pixelScale MEMBER m_pixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(qreal pixelScale READ pixelScale NOTIFY pixelScaleChanged)
     Q_PROPERTY(QQuickItem* canvas READ canvas NOTIFY canvasChanged)
 
 public:
@@ -28,6 +29,7 @@ public:
     QQmlEngine& engine() { return m_engine; }
     QQuickWindow& window() { return m_window; }
     QQuickItem* column() const { return m_column.get(); }
+    qreal pixelScale() const { return m_pixelScale; }
     QQuickItem* canvas() const { return m_canvas; }
 
     // At the next frame the canvas goes, with all that is on it, and `build` fills a new one. The last request wins.
@@ -35,7 +37,7 @@ public:
     bool isSwapPending() const { return m_swap.isBusy(); }
 
     // Hides the item at once and destroys it between frames.
-    void discard(QQuickItem* item);
+    Q_INVOKABLE void discard(QQuickItem* item);
 
     // Destroys everything on the stage, for the end of the run.
     void clear();
@@ -45,6 +47,8 @@ public:
 signals:
     void pixelScaleChanged();
     void canvasChanged();
+    // A handler or a frame has just run, so anything in the game may have changed.
+    void gameCodeRan();
     void backKeyReleased();
     // The game went to the background, or came back.
     void pauseChanged(bool isPaused);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+
 #include <map>
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+
 #include <stdexcept>
 
 namespace kivo {

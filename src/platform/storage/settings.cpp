@@ -11,14 +11,18 @@ namespace {
 
 constexpr qint64 LARGEST_FILE = 64 * 1024;
 
-bool isAddressKey(const QString& key) { return key.endsWith("_url") || key.endsWith("_uri"); }
+bool isAddressKey(const QString& key) {
+    return key.endsWith("_url") || key.endsWith("_uri");
+}
 
 bool isWebAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
 }
 
-void complain(const QString& problem) { logging::error("settings.ini: " + problem.toStdString()); }
+void complain(const QString& problem) {
+    logging::error("settings.ini: " + problem.toStdString());
+}
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "platform/web/local_leaderboards.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+
 #include <algorithm>
 
 namespace kivo {

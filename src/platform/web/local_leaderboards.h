@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QVariantMap>
+
 #include <optional>
 
 namespace kivo {

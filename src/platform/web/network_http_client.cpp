@@ -74,6 +74,8 @@ Task<HttpReply> NetworkHttpClient::send(HttpRequest request) {
     co_return answer;
 }
 
-bool NetworkHttpClient::isAnyWaiting() { return requestsInFlight > 0; }
+bool NetworkHttpClient::isAnyWaiting() {
+    return requestsInFlight > 0;
+}
 
 } // namespace kivo

@@ -2,10 +2,10 @@
 
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
-#include "core/host.h"
 #include "core/money/bank.h"
 #include "core/money/money.h"
 #include "core/saves/save_game_checkpoint.h"
+#include "engagement/analytics/kivo_analytics.h"
 #include "engagement/analytics/log_keys.h"
 #include "foundation/archive/archive.h"
 #include "match/controller/match_controller.h"
@@ -39,9 +39,10 @@ void SeasonManager::initNewSeason() {
 
 void SeasonManager::endCurrentSeason() {
     Game& game = GameManager::game();
-    Host::get().logEvent(LogKeys::EVENT_END_OF_SEASON, {{"season", currentSeason->year},
-                                                        {"net_income", game.bank->getNetIncomeThisSeason()},
-                                                        {"net_expenditure", game.bank->getNetExpenditureThisSeason()}});
+    KivoAnalytics::logEvent(LogKeys::EVENT_END_OF_SEASON,
+                            {{"season", currentSeason->year},
+                             {"net_income", game.bank->getNetIncomeThisSeason()},
+                             {"net_expenditure", game.bank->getNetExpenditureThisSeason()}});
     Division::processEndOfSeasonDivsionChanges(*currentSeason, divisions);
     game.sendOnEndSeasonEvent();
 }

@@ -2,10 +2,10 @@
 
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
-#include "core/host.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
 #include "core/saves/save_game_checkpoint.h"
+#include "engagement/analytics/kivo_analytics.h"
 #include "foundation/archive/archive.h"
 #include "foundation/saturate.h"
 
@@ -25,7 +25,7 @@ const std::shared_ptr<Tournament>& TournamentManager::advance(TournamentKind kin
     } else if (current->hasEnded(now) && current->areRewardsClaimedIfEligible()) {
         const TournamentConfig& config = TournamentConfig::of(kind);
         current = std::make_shared<Tournament>(kind, current->endTime + config.period);
-        Host::get().logEvent(config.endEvent, {});
+        KivoAnalytics::logEvent(config.endEvent);
         SaveGameCheckpoint::yesPleaseSave = true;
     }
     return current;
@@ -43,7 +43,7 @@ void TournamentManager::enter(Tournament& tournament) {
     if (tournament.kind == TournamentKind::WEEKEND) {
         setWeekendQualificationPoints(0);
     }
-    Host::get().logEvent(tournament.config().joinEvent, {});
+    KivoAnalytics::logEvent(tournament.config().joinEvent);
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 

@@ -14,8 +14,8 @@ TEST(KivoAnalytics, EventsDescribeTheCareerOnlyWhileThereIsOne) {
     const TestCareer career;
     KivoAnalytics::appendDefaultFields(fields);
     EXPECT_EQ(fields.size(), 14U);
-    EXPECT_EQ(fields.at("balance"), AnalyticsValue(500'000));
-    EXPECT_EQ(fields.at("team"), AnalyticsValue(career.club().name));
+    EXPECT_EQ(fields.at(1), AnalyticsFields::value_type("balance", 500'000));
+    EXPECT_EQ(fields.at(3), AnalyticsFields::value_type("team", career.club().name));
 }
 
 } // namespace kivo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/analytics_fields.h"
+
+namespace kivo {
+
+// Hands the event to both analytics services three seconds from now, off the path of the tap that caused it.
+void logAppEvent(std::string_view eventName, const AnalyticsFields& fields);
+
+// Once a run; sets the user property when the service is available.
+void checkAnalyticsDependencies();
+
+} // namespace kivo

@@ -1,0 +1,8 @@
+import QtQuick
+import Kivo.Controls
+
+Rectangle {
+    border.color: Theme.border
+    color: Theme.card
+    radius: Theme.corner
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kivo.Controls
+
+// A list that makes only the rows in view. A delegate takes `width: ListView.view.width`.
+ListView {
+    id: list
+
+    property alias emptyText: empty.text
+    // Comes back to where it was when this screen was last shown.
+    property bool retainScroll: false
+    property bool isRestored: false
+
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 0
+    clip: true
+    currentIndex: -1
+    spacing: Theme.gap
+    T.ScrollIndicator.vertical: ScrollMark {}
+
+    onContentYChanged: if (isRestored) memory.remember(contentY - originY)
+
+    Component.onCompleted: {
+        if (retainScroll) {
+            Qt.callLater(() => {
+                list.forceLayout()
+                list.contentY = list.originY + Math.max(0, Math.min(memory.position(), list.contentHeight - list.height))
+                list.isRestored = true
+            })
+        }
+    }
+
+    TRetainScrollState {
+        id: memory
+    }
+
+    Paragraph {
+        id: empty
+
+        parent: list
+        anchors.centerIn: parent
+        width: list.width - 48
+        visible: list.count === 0
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Kivo.Controls
+
+// Fills from the left and empties to the right, for as long as it is visible.
+Rectangle {
+    id: bar
+
+    property real phase: 0
+
+    objectName: "loadingBar"
+    Accessible.name: "Loading"
+    Accessible.role: Accessible.ProgressBar
+    implicitWidth: 140
+    implicitHeight: 6
+    color: Theme.border
+    radius: height / 2
+
+    NumberAnimation on phase {
+        from: 0
+        to: 2
+        duration: 1000
+        loops: Animation.Infinite
+        running: bar.visible
+    }
+
+    Rectangle {
+        x: bar.width * Math.max(0, bar.phase - 1)
+        width: bar.width * (1 - Math.abs(bar.phase - 1))
+        height: bar.height
+        color: Theme.accent
+        radius: bar.radius
+    }
+}

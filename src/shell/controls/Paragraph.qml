@@ -1,0 +1,11 @@
+import QtQuick
+import Kivo.Controls
+
+// Centred text that wraps; give it a width.
+KivoText {
+    color: Theme.secondaryText
+    elide: Text.ElideNone
+    font.pixelSize: Theme.large
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+}

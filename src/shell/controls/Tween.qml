@@ -1,0 +1,44 @@
+import QtQuick
+import Kivo.Controls
+
+// A number that never jumps: `current` begins at `first`, and moves to `value` then and whenever that changes.
+SequentialAnimation {
+    id: tween
+
+    property real value: 0
+    property real first: value
+    property real current: 0
+    // In milliseconds. The first move waits `firstDelay`, every other `delay`.
+    property int time: 700
+    property int delay: 0
+    property int firstDelay: delay
+    property bool isLive: false
+
+    function move(after: int) {
+        stop()
+        if (current !== value) {
+            wait.duration = after
+            count.to = value
+            restart()
+        }
+    }
+
+    onValueChanged: if (isLive) move(delay)
+
+    Component.onCompleted: {
+        current = first
+        isLive = true
+        move(firstDelay)
+    }
+
+    PauseAnimation { id: wait }
+
+    NumberAnimation {
+        id: count
+
+        target: tween
+        property: "current"
+        duration: tween.time
+        easing.type: Easing.OutQuad
+    }
+}

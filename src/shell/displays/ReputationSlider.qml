@@ -1,0 +1,8 @@
+import QtQuick
+import Kivo.Controls
+
+// The club's reputation out of 100.
+SliderWithTextPrefab {
+    countTime: 300
+    fillColor: Theme.gold
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/screen/project_base_behavior.h"
+
+namespace kivo {
+
+// A pop-up that counts from one value to another and goes away by itself. It takes no taps.
+class ChangePopup : public ProjectBaseBehavior {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ChangePopupBase)
+    KIVO_STATE(bool, isShown);
+    KIVO_STATE(int, value);
+    KIVO_STATE(int, difference);
+    KIVO_STATE(QString, picture);
+
+    // The two values, and the seconds from now at which each step begins.
+    struct Timeline {
+        int from = 0;
+        int to = 0;
+        double fadeIn = 0;
+        double count = 0;
+        double fadeOut = 0;
+        double end = 0;
+    };
+
+    static ChangePopup& show(const QString& layout, const Timeline& timeline, const QString& picture = {});
+};
+
+struct BankBalanceChangePrefab {
+    static void load(double delay);
+};
+
+struct ReputationChangeSlider {
+    static void load(double delay = 0.5);
+};
+
+// These two wait on the ticker, so they survive a change of screen, though not the career being left.
+struct CoinChangePrefab {
+    static void load();
+};
+
+struct WOFSpinsChangePrefab {
+    static void load(double delay);
+};
+
+} // namespace kivo

@@ -1,0 +1,14 @@
+import QtQuick
+import Kivo.Controls
+
+PlayerChatOverlayBase {
+    id: overlay
+
+    AlertFrame {
+        above: PlayerAvatarPrefab {
+            width: parent.width
+            card: overlay.card
+            showsBanners: false
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#include "playtest/monkey.h"
+
+#include "foundation/random.h"
+#include "playtest/playtest.h"
+
+#include <array>
+
+namespace kivo {
+namespace {
+
+constexpr std::array TEXTS{"",
+                           " ",
+                           "A",
+                           "me@example.org",
+                           "<img src=x>",
+                           "%1 {0} %s",
+                           "ঢাকা টাইগার্স 🏏",
+                           "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+int draw(qsizetype count) {
+    return rng::range(0, static_cast<int>(count));
+}
+
+void useAnyControl(Playtest& game, bool drags) {
+    const QList<QQuickItem*> controls = sight::controls();
+    if (controls.isEmpty()) {
+        game.wait(0.5);
+        return;
+    }
+    QQuickItem& control = *controls[draw(controls.size())];
+    const bool takesText = control.inherits("QQuickTextInput") || control.inherits("QQuickTextEdit");
+    sight::scrollIntoView(control);
+    if (drags) {
+        game.dragFrom(sight::centreOf(control), QPoint{draw(300) - 150, draw(400) - 200});
+        return;
+    }
+    game.holdAt(sight::centreOf(control), 0);
+    if (takesText) {
+        game.typeText(TEXTS.at(static_cast<std::size_t>(draw(TEXTS.size()))));
+    }
+}
+
+} // namespace
+
+void playLikeAMonkey(Playtest& game, int steps) {
+    for (int step = 0; step < steps; ++step) {
+        const int roll = draw(100);
+        if (roll < 82) {
+            useAnyControl(game, roll < 5);
+        } else if (roll < 87) {
+            game.holdAt(QPoint{draw(game.window().width()), draw(game.window().height())}, 0);
+        } else if (roll < 91) {
+            game.back();
+        } else {
+            game.wait(draw(20) / 10.0);
+        }
+    }
+}
+
+} // namespace kivo
