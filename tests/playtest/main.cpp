@@ -15,8 +15,9 @@ PlaytestOptions optionsFrom(const QCommandLineParser& parser) {
                             .isDeveloperMode = parser.isSet("developer")};
     bool isSeedGood = false;
     options.seed = parser.value("seed").toULongLong(&isSeedGood);
-    const QString size = parser.value("size");
-    options.size = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
+    if (parser.isSet("size")) {
+        options.size = PlaytestOptions::parseSize(parser.value("size"));
+    }
     const QDateTime now = QDateTime::fromString(parser.value("now"), Qt::ISODate);
     if (!isSeedGood || options.size.isEmpty() || (parser.isSet("now") && !now.isValid())) {
         throw PlaytestFailure(parser.helpText());
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     parser.addOptions({{"edition", "vantrell or bailcraft.", "NAME", "vantrell"},
                        {"data", "The data folder; a temporary one by default.", "DIR"},
                        {"seed", "Seeds every random draw.", "N", "1"},
-                       {"size", "The size of the window.", "WxH", "360x720"},
+                       {"size", "The size of the window; 360x720 by default.", "WxH"},
                        {"now", "The time at the start, such as 2026-03-06T12:00:00Z.", "TIME"},
                        {"service", "Sends web requests to this address.", "URL"},
                        {"developer", "Turns developer mode on."}});

@@ -40,6 +40,12 @@ std::shared_ptr<const AppConfig> editionNamed(const QString& name) {
 
 } // namespace
 
+QSize PlaytestOptions::defaultSize() { return parseSize(qEnvironmentVariable("KIVO_GALLERY_SIZE", "360x720")); }
+
+QSize PlaytestOptions::parseSize(const QString& text) {
+    return {text.section('x', 0, 0).toInt(), text.section('x', 1).toInt()};
+}
+
 RunningGame::RunningGame(PlaytestOptions options) : m_options(std::move(options)) {
     if (m_options.dataFolder.isEmpty()) {
         m_options.dataFolder = m_temporaryFolder.path();
@@ -112,6 +118,13 @@ bool RunningGame::waitUntil(const std::function<bool()>& condition, double limit
         }
     }
     return true;
+}
+
+void RunningGame::galleryShot(const QString& name) {
+    if (const QString folder = qEnvironmentVariable("KIVO_GALLERY"); !folder.isEmpty()) {
+        wait(1);
+        picture().save(folder + '/' + name + ".png");
+    }
 }
 
 void RunningGame::restart(double secondsLater) {

@@ -18,11 +18,16 @@ struct PlaytestOptions {
     // A temporary folder when empty.
     QString dataFolder;
     std::uint64_t seed = 1;
-    QSize size{360, 720};
+    QSize size = defaultSize();
     // A Monday.
     DateTime now = dateOf(2026, 3, 2) + std::chrono::hours(12);
     QString serviceUrl;
     bool isDeveloperMode = false;
+
+    // 360 x 720, unless the gallery is being made at another size.
+    static QSize defaultSize();
+    // From "320x568"; empty when the text is no size.
+    static QSize parseSize(const QString& text);
 };
 
 // The real application, without a display and on virtual time.
@@ -47,6 +52,8 @@ public:
 
     QQuickWindow& window() { return m_window; }
     QImage picture() { return m_window.grabWindow(); }
+    // While `tools/gallery` runs, lets the screen settle and writes its picture there; otherwise does nothing.
+    void galleryShot(const QString& name);
     const QString& dataFolder() const { return m_options.dataFolder; }
 
     // All that the game has done to the outside, in order.
