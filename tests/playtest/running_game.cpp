@@ -40,7 +40,9 @@ std::shared_ptr<const AppConfig> editionNamed(const QString& name) {
 
 } // namespace
 
-QSize PlaytestOptions::defaultSize() { return parseSize(qEnvironmentVariable("KIVO_GALLERY_SIZE", "360x720")); }
+QSize PlaytestOptions::defaultSize() {
+    return parseSize(qEnvironmentVariable("KIVO_GALLERY_SIZE", "360x720"));
+}
 
 QSize PlaytestOptions::parseSize(const QString& text) {
     return {text.section('x', 0, 0).toInt(), text.section('x', 1).toInt()};

@@ -34,7 +34,6 @@ QNetworkReply* begin(QNetworkAccessManager& network, const HttpRequest& request)
         head.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     }
     QNetworkReply* reply = request.form ? network.post(head, encode(*request.form)) : network.get(head);
-    reply->setReadBufferSize(LARGEST_REPLY + 1);
     ++requestsInFlight;
     return reply;
 }
