@@ -32,6 +32,13 @@ public:
 
     static Task<> getTimestamp(std::function<void(DateTime)> successCallback, Action errorCallback);
 
+    // These run on the ticker, and tell the player of a failure. A promo code's reward goes to the career that asked.
+    static void sendFeedback(const QString& feedback, const QString& type, Action successAction = {});
+    static void sendPromoCode(const QString& promo);
+    // In developer mode only.
+    static void sendServerLog(const QString& logMessage);
+    static void complainAboutError();
+
     // Throws `UnreadableReply` when the text is no decimal 32-bit number.
     static int parseInt(const QString& text);
 };

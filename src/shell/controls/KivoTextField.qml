@@ -26,9 +26,10 @@ T.TextField {
         radius: 10
 
         Caption {
-            anchors { fill: parent; leftMargin: field.leftPadding }
+            anchors { fill: parent; leftMargin: field.leftPadding; topMargin: field.topPadding }
             font.pixelSize: Theme.large
             text: field.placeholderText
+            verticalAlignment: field.verticalAlignment
             visible: field.length === 0 && field.preeditText === ""
         }
     }

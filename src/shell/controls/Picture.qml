@@ -15,7 +15,7 @@ Item {
     implicitHeight: size
 
     Image {
-        readonly property bool isWanted: picture.path !== "" && sourceSize.width > 0 && sourceSize.height > 0
+        readonly property bool isWanted: picture.path !== "" && picture.width >= 1 && picture.height >= 1
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit

@@ -9,11 +9,13 @@ Rectangle {
     readonly property SceneBaseBehavior scene: parent as SceneBaseBehavior
     // Cash and coins, for the screens on which they are spent.
     property alias showsBalances: header.showsBalances
+    property alias showsSettings: header.showsSettings
     property alias showCoach: header.showCoach
     property alias subText: header.subText
     // The label of the main action, unless the screen gives one.
     property string nextText: "Next"
     property alias isNextEnabled: lowerBar.isNextEnabled
+    property alias header: header
     property alias lowerBar: lowerBar
     property real margin: Theme.margin
 

@@ -10,6 +10,7 @@ Rectangle {
     property string subText
     property bool showCoach: true
     property bool showsBalances: false
+    property bool showsSettings: true
 
     signal assistantClicked
 
@@ -74,6 +75,10 @@ Rectangle {
                     height: header.height / 2
                 }
             }
+        }
+
+        SettingsPrefab {
+            visible: header.showsSettings
         }
     }
 }

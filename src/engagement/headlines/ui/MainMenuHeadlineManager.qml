@@ -1,0 +1,14 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Engagement
+
+MainMenuHeadlineManagerBase {
+    id: headline
+
+    implicitHeight: 26
+
+    HeadlineMarquee {
+        anchors.fill: parent
+        text: headline.text
+    }
+}

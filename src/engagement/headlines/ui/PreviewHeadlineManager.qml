@@ -1,0 +1,15 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Engagement
+
+PreviewHeadlineManagerBase {
+    id: headline
+
+    implicitHeight: 26
+    visible: text !== ""
+
+    HeadlineMarquee {
+        anchors.fill: parent
+        text: headline.text
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Kivo.Controls
+
+// One club of a division. `club` is a `DivisionClub`.
+RowLayout {
+    id: item
+
+    required property var club
+
+    width: parent ? parent.width : 0
+    height: 35
+    spacing: Theme.gap
+
+    Picture {
+        path: item.club.logo
+        size: 30
+    }
+
+    KivoText {
+        Layout.fillWidth: true
+        color: item.club.isUserTeam ? Theme.highlight : Theme.text
+        font.bold: item.club.isUserTeam
+        font.pixelSize: Theme.large
+        text: item.club.name
+    }
+
+    Rectangle {
+        implicitWidth: marker.width + 14
+        implicitHeight: 20
+        color: Theme.accent
+        radius: 10
+        visible: item.club.isUserTeam
+
+        Heading {
+            id: marker
+
+            anchors.centerIn: parent
+            font.pixelSize: Theme.small
+            text: "Your team"
+        }
+    }
+
+    Picture {
+        implicitWidth: 21
+        implicitHeight: 14
+        path: item.club.flag
+        visible: path !== ""
+    }
+}

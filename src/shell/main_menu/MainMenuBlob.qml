@@ -1,0 +1,31 @@
+import QtQuick
+import Kivo.Controls
+
+// A tile of the main menu, with its badge and the tutorial's guide.
+TapCard {
+    id: tile
+
+    property bool hasAlert: false
+    property bool isGuided: false
+
+    Rectangle {
+        objectName: "alert"
+        anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+        width: 12
+        height: 12
+        color: Theme.lightRed
+        radius: 6
+        visible: tile.hasAlert
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        border.color: Theme.gold
+        border.width: 3
+        color: "transparent"
+        radius: Theme.corner
+        visible: tile.isGuided
+
+        Blink on opacity { running: tile.isGuided }
+    }
+}

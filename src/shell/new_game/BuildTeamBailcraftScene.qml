@@ -1,0 +1,7 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Shell
+
+BuildTeamBailcraftSceneBase {
+    TeamBuilderFrame {}
+}
