@@ -2,6 +2,7 @@
 
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
+#include "core/money/bank.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "foundation/archive/archive.h"
 #include "foundation/saturate.h"
@@ -28,6 +29,20 @@ const Loan& LoanManager::processLoanApplication(LoanType type) {
 void LoanManager::clearLoanForType(LoanType type) {
     held(type).reset();
     SaveGameCheckpoint::yesPleaseSave = true;
+}
+
+void LoanManager::takeLoan(LoanType type) {
+    if (!held(type) && !isLoanLocked(type)) {
+        GameManager::bank().processLoanIncome(processLoanApplication(type).initialLoanAmount);
+    }
+}
+
+void LoanManager::repayLoan(LoanType type, const Action& onSuccess, const Action& onFailure) {
+    const auto onPaid = [&] {
+        clearLoanForType(type);
+        perform(onSuccess);
+    };
+    GameManager::bank().processLoanPaymentExpenditure(held(type).value().loanLeft, onPaid, onFailure);
 }
 
 int LoanManager::getTotalLoanRepaymentForNextMatch() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/finances/loan.h"
+#include "foundation/action.h"
 
 #include <optional>
 
@@ -21,6 +22,11 @@ public:
     const std::optional<Loan>& getLoanForType(LoanType type) const;
     const Loan& processLoanApplication(LoanType type);
     void clearLoanForType(LoanType type);
+
+    // Pays the loan out, unless its kind is locked or already held.
+    void takeLoan(LoanType type);
+    // Pays all that is still owed on a held loan, interest included.
+    void repayLoan(LoanType type, const Action& onSuccess, const Action& onFailure);
 
     int getTotalLoanRepaymentForNextMatch() const;
     int getTotalLoanAmountLeft() const;
