@@ -31,7 +31,7 @@ SceneFrame {
 
                 TeamLogoSelectPrefab {
                     width: parent.width
-                    height: Math.min(176, parent.parent.height - 84)
+                    height: Math.min(204, parent.parent.height - 84)
                     logos: frame.builder.logos
                     offset: frame.builder.logoIndex
                     onSelected: index => frame.builder.onNewLogoSelected(index)

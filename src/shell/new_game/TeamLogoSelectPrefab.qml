@@ -13,7 +13,7 @@ Item {
     SwappingPicture {
         anchors.centerIn: parent
         path: selector.logos[selector.offset] ?? ""
-        size: Math.min(selector.height, 156)
+        size: Math.min(selector.height, 192)
     }
 
     Repeater {

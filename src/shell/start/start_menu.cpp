@@ -3,7 +3,6 @@
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/edition/app_config.h"
-#include "core/edition/manager_app.h"
 #include "core/saves/rando_shit_app_state_entity.h"
 #include "core/saves/save_game_app_state_definition.h"
 #include "core/team/team.h"
@@ -12,6 +11,7 @@
 #include "foundation/log.h"
 #include "season/seasons/season.h"
 #include "shell/navigation/navigation.h"
+#include "shell/new_game/new_game.h"
 #include "shell/overlays/full_screen_overlay.h"
 #include "shell/start/bailcraft_cross_promotion_overlay.h"
 #include "shell/start/device_state.h"
@@ -104,11 +104,7 @@ void StartMenu::continueGame(int slot) {
 
 void StartMenu::newGame(int slot) {
     GameManager::slotBeingUsed = static_cast<SaveGameSlot>(slot);
-    if (GameManager::app->hasCountries()) {
-        Navigation::loadPickLeague();
-    } else {
-        Navigation::loadBuildTeamVantrell();
-    }
+    loadFirstNewGameScreen();
 }
 
 void StartMenu::clearGame(int slot) {

@@ -23,7 +23,7 @@ private:
 class RequestFeedbackOverlay : public FeedbackOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(RequestFeedbackOverlayBase)
-    KIVO_STATE(int, reward);
+    KIVO_FIELD(int, reward);
 
     // `action` runs once the web service has taken the feedback, and pays the `reward` if one is promised.
     static void load(Action action, Action failureAction, int reward = 0);
