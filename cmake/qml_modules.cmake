@@ -41,6 +41,10 @@ function(kivo_add_module target name)
   qt_add_qml_module(${target} URI Kivo.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN ${compile_when_loaded}
                     SOURCES ${sources} QML_FILES ${layouts} DEPENDENCIES QtQuick ${arg_DEPENDS})
 
+  # By itself, moc does not run again when the glob finds a new header and no older one has changed.
+  file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+
   # The generated type registration includes each header by its bare name.
   list(FILTER sources INCLUDE REGEX "\\.h$")
   list(TRANSFORM sources REPLACE "/[^/]*$" "")
