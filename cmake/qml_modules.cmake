@@ -42,8 +42,10 @@ function(kivo_add_module target name)
                     SOURCES ${sources} QML_FILES ${layouts} DEPENDENCIES QtQuick ${arg_DEPENDS})
 
   # By itself, moc does not run again when the glob finds a new header and no older one has changed.
-  file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  if(NOT sources STREQUAL "${${target}_known_sources}")
+    set(${target}_known_sources "${sources}" CACHE INTERNAL "")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 
   # The generated type registration includes each header by its bare name.
   list(FILTER sources INCLUDE REGEX "\\.h$")

@@ -8,7 +8,9 @@ Item {
 
     required property MainMenuSceneBase menu
 
-    ClubGlow {
+    TintedCard {
+        anchors.fill: parent
+        radius: 16
         tint: card.menu.clubColor
     }
 

@@ -20,7 +20,9 @@ SceneFrame {
             width: parent.width
             height: Math.max(220, page.height - form.height - Theme.gap)
 
-            ClubGlow {
+            TintedCard {
+                anchors.fill: parent
+                radius: 16
                 tint: Theme.accent
             }
 

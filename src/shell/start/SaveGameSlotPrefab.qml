@@ -18,7 +18,9 @@ Card {
     height: 120
     radius: 16
 
-    ClubGlow {
+    TintedCard {
+        anchors.fill: parent
+        radius: 16
         tint: card.row.color
         visible: card.row.hasCareer
     }
