@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kivo.Controls
 
 // A division, which opens to show its clubs. `modelData` is a `DivisionCard`.
@@ -36,33 +35,9 @@ Item {
             }
         }
 
-        TapCard {
-            objectName: "divisionRules"
-            width: parent.width
-            color: Theme.border
-            text: "Prizes and rules"
+        DivisionMoneyItemPrefab {
+            topPrize: division.modelData.topPrize
             onClicked: division.rulesClicked()
-
-            RowLayout {
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.margin }
-                spacing: Theme.gap
-
-                Picture {
-                    path: "icons/coins/cash_2"
-                    size: 26
-                }
-
-                KivoText {
-                    Layout.fillWidth: true
-                    text: "Prizes and rules"
-                }
-
-                Heading {
-                    color: Theme.green
-                    font.pixelSize: Theme.body
-                    text: "Up to " + division.modelData.topPrize
-                }
-            }
         }
     }
 

@@ -59,13 +59,7 @@ void ShowDivisionsScene::showCards() {
 }
 
 void ShowDivisionsScene::showRules(int index) {
-    const Division& division = *game().divisions().at(index);
-    placeOnCanvas<DivisionRulesOverlay>("DivisionRulesOverlay", [&](DivisionRulesOverlay& overlay) {
-        overlay.Initialize(division.printableDivsionTitle(), {});
-        for (const std::string& rule : division.getDivisonRules()) {
-            overlay.rules.append(qs(rule));
-        }
-    });
+    DivisionRulesOverlay::load(*game().divisions().at(index));
 }
 
 void ShowDivisionsScene::onClickNext() {
@@ -74,6 +68,15 @@ void ShowDivisionsScene::onClickNext() {
 
 std::string ShowDivisionsScene::getAssistantOverlayText() const {
     return std::string(isStartOfGame ? Assistant::SHOW_DIVISONS_INITIAL : Assistant::SHOW_DIVISONS);
+}
+
+void DivisionRulesOverlay::load(const Division& division) {
+    placeOnCanvas<DivisionRulesOverlay>("DivisionRulesOverlay", [&](DivisionRulesOverlay& overlay) {
+        overlay.Initialize(division.printableDivsionTitle(), {});
+        for (const std::string& rule : division.getDivisonRules()) {
+            overlay.rules.append(qs(rule));
+        }
+    });
 }
 
 } // namespace kivo

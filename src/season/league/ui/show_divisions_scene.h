@@ -5,6 +5,8 @@
 
 namespace kivo {
 
+class Division;
+
 struct DivisionCard {
     Q_GADGET
     KIVO_FIELD(QString, title);
@@ -44,6 +46,8 @@ class DivisionRulesOverlay : public AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(DivisionRulesOverlayBase)
     KIVO_STATE(QStringList, rules);
+
+    static void load(const Division& division);
 };
 
 } // namespace kivo
