@@ -15,12 +15,15 @@ Rectangle {
     // The label of the main action, unless the screen gives one.
     property string nextText: "Next"
     property alias isNextEnabled: lowerBar.isNextEnabled
-    property alias header: header
     property alias lowerBar: lowerBar
     property real margin: Theme.margin
+    // A screen with an entrance starts with this off. Then the header fades in and the lower bar slides up.
+    property bool showsBars: true
 
     anchors.fill: parent
     color: Theme.page
+
+    onShowsBarsChanged: if (showsBars) Sounds.play(Sounds.SWOOSH)
 
     Item {
         id: page
@@ -35,8 +38,12 @@ Rectangle {
         id: header
 
         width: parent.width
+        opacity: frame.showsBars ? 1 : 0
         title: frame.scene.title
+        visible: opacity > 0
         onAssistantClicked: frame.scene.loadOverlay()
+
+        Behavior on opacity { NumberAnimation { duration: 700; easing.type: Easing.OutQuad } }
     }
 
     DefaultLowerDualButton {
@@ -45,7 +52,13 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         backText: frame.scene.backButtonText
+        enabled: frame.showsBars
         nextText: frame.scene.hasNextButton ? frame.scene.nextButtonTitle || frame.nextText : ""
+        transform: Translate {
+            y: frame.showsBars ? 0 : lowerBar.height
+
+            Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+        }
         onBackClicked: frame.scene.clickBack()
         onNextClicked: frame.scene.clickNext()
     }

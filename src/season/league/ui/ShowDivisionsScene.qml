@@ -5,21 +5,16 @@ import Kivo.Season
 ShowDivisionsSceneBase {
     id: scene
 
-    property real revealed: areCardsShown ? 1 : 0
-
-    Behavior on revealed { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
-
     SceneFrame {
-        header.enabled: scene.areCardsShown
-        header.opacity: scene.revealed
-        header.y: (scene.revealed - 1) * header.height
-        lowerBar.anchors.bottomMargin: (scene.revealed - 1) * lowerBar.height
         nextText: scene.isStartOfGame && scene.areCardsShown ? "Start Season" : ""
+        showsBars: scene.areCardsShown
         subText: scene.leagueName
 
         KivoPage {
             anchors.fill: parent
-            opacity: scene.revealed
+            opacity: scene.areCardsShown ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: 500 } }
 
             CLDivisionPrefab {
                 rule: scene.championsLeagueRule
