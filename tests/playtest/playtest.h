@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/print_qstring.h"
 #include "playtest/running_game.h"
 #include "playtest/sight.h"
 

@@ -54,6 +54,14 @@ bool isText(const QQuickItem& item) {
            item.property("font").value<QFont>().family() != "Material Icons";
 }
 
+QStringList textsIn(QQuickItem* root) {
+    QStringList all;
+    for (const QQuickItem* item : fromTheTop(visibleIn(root, isText))) {
+        all.append(item->property("text").toString());
+    }
+    return all;
+}
+
 bool isSame(const QVariant& text, const QString& label) {
     return text.toString().compare(label, Qt::CaseInsensitive) == 0;
 }
@@ -119,11 +127,16 @@ QQuickItem* activeLayer() {
 }
 
 QStringList texts() {
-    QStringList all;
-    for (const QQuickItem* item : fromTheTop(visibleIn(Stage::get().column(), isText))) {
-        all.append(item->property("text").toString());
+    return textsIn(Stage::get().column());
+}
+
+QStringList textsAround(const QString& text, int count) {
+    const auto isIt = [&](const QQuickItem& item) { return isText(item) && item.property("text") == text; };
+    QQuickItem* around = fromTheTop(visibleIn(activeLayer(), isIt)).value(0);
+    while (around != nullptr && textsIn(around).size() < count) {
+        around = around->parentItem();
     }
-    return all;
+    return around != nullptr ? textsIn(around) : QStringList();
 }
 
 QList<QQuickItem*> controls() {

@@ -20,6 +20,8 @@ QQuickItem* activeLayer();
 
 // From the top, and within a line from the left. They include what is scrolled out of view.
 QStringList texts();
+// The texts of the smallest thing around that text which holds at least so many: its row, or its label and value.
+QStringList textsAround(const QString& text, int count);
 QList<QQuickItem*> controls();
 QQuickItem* find(const Target& target);
 

@@ -125,6 +125,7 @@ void Team::addPlayer(std::shared_ptr<Player> player) {
     players.push_back(std::move(player));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the argument may be the very entry that is erased.
 void Team::removePlayer(std::shared_ptr<Player> player) {
     if (std::erase(players, player) == 0) {
         return;

@@ -11,7 +11,7 @@ class CoinFlip {
 public:
     static bool flip() { return rng::range(0, 2) == 0; }
     // True once in four. The second coin is flipped only when the first shows heads.
-    static bool flipTwoHeads() { return flip() && flip(); }
+    static bool flipTwoHeads() { return flip() && flip(); } // NOLINT(misc-redundant-expression)
     // From 0 up to but excluding `faces`.
     static int flip(int faces) { return rng::range(0, faces); }
 

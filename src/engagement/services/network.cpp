@@ -82,14 +82,15 @@ Form Network::getNewForm() {
     return form;
 }
 
-Task<> Network::processWebPostRequest(QString uri, std::string callsite, Form form, OnReply successAction,
+Task<> Network::processWebPostRequest(const QString& uri, std::string callsite, Form form, OnReply successAction,
                                       Action failureAction) {
-    return process({.url = std::move(uri), .form = std::move(form)}, std::move(callsite), &HttpReply::body,
+    return process({.url = uri, .form = std::move(form)}, std::move(callsite), &HttpReply::body,
                    std::move(successAction), std::move(failureAction));
 }
 
-Task<> Network::processWebGetRequest(QString uri, std::string callsite, OnReply successAction, Action failureAction) {
-    return process({.url = std::move(uri)}, std::move(callsite), &HttpReply::body, std::move(successAction),
+Task<> Network::processWebGetRequest(const QString& uri, std::string callsite, OnReply successAction,
+                                     Action failureAction) {
+    return process({.url = uri}, std::move(callsite), &HttpReply::body, std::move(successAction),
                    std::move(failureAction));
 }
 

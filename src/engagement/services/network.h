@@ -26,9 +26,10 @@ public:
     // What every POST begins with: the career, if one is in play, and the device.
     static Form getNewForm();
 
-    static Task<> processWebPostRequest(QString uri, std::string callsite, Form form, OnReply successAction,
+    static Task<> processWebPostRequest(const QString& uri, std::string callsite, Form form, OnReply successAction,
                                         Action failureAction);
-    static Task<> processWebGetRequest(QString uri, std::string callsite, OnReply successAction, Action failureAction);
+    static Task<> processWebGetRequest(const QString& uri, std::string callsite, OnReply successAction,
+                                       Action failureAction);
 
     static Task<> getTimestamp(std::function<void(DateTime)> successCallback, Action errorCallback);
 

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<void> read(const SavedClass& rootClass) {
         // A reference creates its object blank. Filling it waits its turn, so a long chain costs no stack.
         std::shared_ptr<void> root = objectNumbered(0, rootClass);
+        // NOLINTNEXTLINE(modernize-loop-convert): the list grows during the walk.
         for (std::size_t i = 0; i < m_created.size(); ++i) {
             const std::size_t number = m_created[i];
             m_body.position = m_body.objectPositions[number];

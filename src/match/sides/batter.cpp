@@ -8,7 +8,7 @@
 namespace kivo {
 namespace {
 
-std::string marked(std::string text, Batter::BattingStatus status) {
+std::string marked(const std::string& text, Batter::BattingStatus status) {
     return status == Batter::BattingStatus::ON_STRIKE ? text + " *" : text;
 }
 

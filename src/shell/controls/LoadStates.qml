@@ -10,6 +10,7 @@ Item {
     property bool hasFailed: false
     property bool isLoaded: !isLoading && !hasFailed
     property alias errorText: message.text
+    property string errorGlyph: "cloud_off"
 
     Item {
         id: loaded
@@ -31,7 +32,7 @@ Item {
         Icon {
             width: parent.width
             color: Theme.secondaryText
-            name: "cloud_off"
+            name: states.errorGlyph
             size: 40
             visible: states.height > 120
         }

@@ -7,5 +7,6 @@ KivoText {
     elide: Text.ElideNone
     font.pixelSize: Theme.large
     horizontalAlignment: Text.AlignHCenter
+    lineHeight: 1.12
     wrapMode: Text.Wrap
 }

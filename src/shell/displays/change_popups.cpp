@@ -11,24 +11,6 @@
 #include "shell/ticker/forty_two_prefab.h"
 
 namespace kivo {
-namespace {
-
-using Change = std::pair<int, int>;
-
-// Shows a counter with its picture on whichever screen is up after the delay, and reads the change only then.
-void showCounterLater(double delay, const QString& picture, Change (*changeIn)(const Game&)) {
-    FortyTwoPrefab::get().jobs.after(delay, [picture, changeIn, career = std::weak_ptr(GameManager::currentGame)] {
-        if (!GameManager::currentGame || GameManager::currentGame != career.lock()) {
-            return;
-        }
-        const auto [from, to] = changeIn(GameManager::game());
-        Sounds::play(Sounds::BUBBLE);
-        ChangePopup::show("CounterChangePopup", {.from = from, .to = to, .count = 0.6, .fadeOut = 1.4, .end = 1.9},
-                          picture);
-    });
-}
-
-} // namespace
 
 ChangePopup& ChangePopup::show(const QString& layout, const Timeline& timeline, const QString& picture) {
     return placeOnCanvas<ChangePopup>(layout, [&](ChangePopup& popup) {
@@ -45,6 +27,17 @@ ChangePopup& ChangePopup::show(const QString& layout, const Timeline& timeline, 
         at(timeline.count, popup.value, timeline.to);
         at(timeline.fadeOut, popup.isShown, false);
         popup.jobs.after(timeline.end, [&popup] { popup.destroy(); });
+    });
+}
+
+void ChangePopup::showCounterLater(double delay, const QString& picture, Change (*changeIn)(const Game&)) {
+    FortyTwoPrefab::get().jobs.after(delay, [picture, changeIn, career = std::weak_ptr(GameManager::currentGame)] {
+        if (!GameManager::currentGame || GameManager::currentGame != career.lock()) {
+            return;
+        }
+        const auto [from, to] = changeIn(game());
+        Sounds::play(Sounds::BUBBLE);
+        show("CounterChangePopup", {.from = from, .to = to, .count = 0.6, .fadeOut = 1.4, .end = 1.9}, picture);
     });
 }
 
@@ -73,14 +66,14 @@ void ReputationChangeSlider::load(double delay) {
 }
 
 void CoinChangePrefab::load() {
-    showCounterLater(0.7, "icons/coins/coin", [](const Game& game) {
-        return Change(game.coinManager->previousBalance, game.coinManager->coins());
+    ChangePopup::showCounterLater(0.7, "icons/coins/coin", [](const Game& game) {
+        return std::pair(game.coinManager->previousBalance, game.coinManager->coins());
     });
 }
 
 void WOFSpinsChangePrefab::load(double delay) {
-    showCounterLater(delay, "wheel/wheel", [](const Game& game) {
-        return Change(game.wheelOfFortuneManager->previousSpinsLeft, game.wheelOfFortuneManager->spinsLeft);
+    ChangePopup::showCounterLater(delay, "wheel/wheel", [](const Game& game) {
+        return std::pair(game.wheelOfFortuneManager->previousSpinsLeft, game.wheelOfFortuneManager->spinsLeft);
     });
 }
 

@@ -24,6 +24,11 @@ class ChangePopup : public ProjectBaseBehavior {
     };
 
     static ChangePopup& show(const QString& layout, const Timeline& timeline, const QString& picture = {});
+
+    // Shows a counter on whichever screen is up after the delay, unless the career has been left, and reads the change
+    // only then.
+    using Change = std::pair<int, int>;
+    static void showCounterLater(double delay, const QString& picture, Change (*changeIn)(const Game&));
 };
 
 struct BankBalanceChangePrefab {
@@ -34,7 +39,6 @@ struct ReputationChangeSlider {
     static void load(double delay = 0.5);
 };
 
-// These two wait on the ticker, so they survive a change of screen, though not the career being left.
 struct CoinChangePrefab {
     static void load();
 };

@@ -40,7 +40,7 @@ const Scene Scene::SCORECARD{"scorecard", "SCORECARD", CONTINUE_WHATEVER_IS_PLAY
 const Scene Scene::CALENDAR{"calendar", "CALENDAR", CONTINUE_WHATEVER_IS_PLAYING, "CalendarScene"};
 const Scene Scene::SEASONS{"seasons", "SEASONS", CONTINUE_WHATEVER_IS_PLAYING, "CalendarScene"};
 const Scene Scene::STANDINGS{"standings", "STANDINGS", CONTINUE_WHATEVER_IS_PLAYING, "StandingsScene"};
-const Scene Scene::STATISTICS{"statistics", "STATISTICS", CONTINUE_WHATEVER_IS_PLAYING, "StatisticsScene"};
+const Scene Scene::STATISTICS{"statistics", "STATISTICS", CONTINUE_WHATEVER_IS_PLAYING, "Statistics"};
 const Scene Scene::INVESTMENTS{"investments", "INVESTMENTS", CONTINUE_WHATEVER_IS_PLAYING, "InvestmentsScene"};
 const Scene Scene::MARKET{"market", "MARKET", CONTINUE_WHATEVER_IS_PLAYING, "MarketScene"};
 const Scene Scene::PICK_CITY{"pick_city", "PICK CITY", CONTINUE_WHATEVER_IS_PLAYING, "PickCityScene"};

@@ -40,6 +40,7 @@ class Theme : public QObject {
     KIVO_FIELD(QColor, blue, toQColor(KivoColor::GAME_BLUE));
     KIVO_FIELD(QColor, lightRed, toQColor(KivoColor::LIGHT_RED));
     KIVO_FIELD(QColor, darkRed, toQColor(KivoColor::RED));
+    KIVO_FIELD(QColor, lightGray, toQColor(KivoColor::LIGHT_GRAY));
     KIVO_FIELD(QColor, flashGreen, toQColor(KivoColor::FLASH_GREEN));
     KIVO_FIELD(QColor, flashRed, toQColor(KivoColor::FLASH_RED));
     KIVO_FIELD(QColor, positive, toQColor(KivoColor::BANNER_POSITIVE));

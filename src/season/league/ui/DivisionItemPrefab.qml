@@ -25,20 +25,10 @@ RowLayout {
         text: item.club.name
     }
 
-    Rectangle {
-        implicitWidth: marker.width + 14
-        implicitHeight: 20
+    Tag {
         color: Theme.accent
-        radius: 10
+        text: "Your team"
         visible: item.club.isUserTeam
-
-        Heading {
-            id: marker
-
-            anchors.centerIn: parent
-            font.pixelSize: Theme.small
-            text: "Your team"
-        }
     }
 
     Picture {

@@ -33,23 +33,9 @@ ShowDivisionsSceneBase {
         }
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.margin
+    EntranceBanner {
+        picture: scene.leagueLogo
+        text: "Welcome to " + scene.leagueName
         visible: !scene.areCardsShown
-
-        FadeInPopOutAnimation on opacity { running: !scene.areCardsShown }
-
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            path: scene.leagueLogo
-            size: 180
-        }
-
-        Heading {
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: Theme.title
-            text: "Welcome to " + scene.leagueName
-        }
     }
 }

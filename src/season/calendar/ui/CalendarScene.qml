@@ -1,0 +1,36 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Season
+
+CalendarSceneBase {
+    id: scene
+
+    SceneFrame {
+        KivoToggle {
+            id: tabs
+
+            currentIndex: scene.showsSeasons ? 1 : 0
+            options: [scene.year, "Seasons"]
+            onSelected: index => index === 0 ? scene.onClickLoadCalendar() : scene.onClickLoadSeasons()
+        }
+
+        KivoList {
+            anchors { fill: parent; topMargin: tabs.height + Theme.gap }
+            model: scene.fixtures
+            retainScroll: true
+            visible: !scene.showsSeasons
+            delegate: MatchDayCalendarItemPrefab {
+                onClicked: scene.onClickFixture(index)
+            }
+        }
+
+        KivoList {
+            anchors { fill: parent; topMargin: tabs.height + Theme.gap }
+            model: scene.seasons
+            visible: scene.showsSeasons
+            delegate: SeasonViewItemPrefab {
+                onOpened: scene.onClickSeason(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Season
+
+StatisticsLoadablePanelBase {
+    id: table
+
+    LoadablePanel {
+        errorGlyph: "bar_chart"
+        errorText: "No figures yet. They will appear here as matches are played."
+
+        Caption {
+            id: heading
+
+            width: parent.width - Theme.margin
+            height: 24
+            font.bold: true
+            font.letterSpacing: 0.8
+            font.pixelSize: Theme.small
+            horizontalAlignment: Text.AlignRight
+            text: table.title
+        }
+
+        KivoList {
+            objectName: "leaders"
+            anchors { fill: parent; topMargin: heading.height }
+            emptyText: "None of your players is on this list."
+            model: table.rows
+            spacing: 4
+            delegate: StatisticsItemPrefab {
+                onClicked: table.onClickRow(index)
+            }
+        }
+    }
+}

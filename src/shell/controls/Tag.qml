@@ -1,0 +1,19 @@
+import QtQuick
+import Kivo.Controls
+
+// A word or two on a coloured pill.
+Rectangle {
+    property alias text: label.text
+
+    implicitWidth: label.width + 16
+    implicitHeight: 20
+    color: Theme.portrait
+    radius: height / 2
+
+    Heading {
+        id: label
+
+        anchors.centerIn: parent
+        font.pixelSize: Theme.small
+    }
+}
