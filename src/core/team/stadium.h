@@ -15,6 +15,7 @@ public:
     static constexpr std::string_view SAVED_NAME = "Stadium";
     static constexpr int MAX_STADIUM_SIZE = 10;
     static constexpr int SEATS_PER_BLOCK = 5'000;
+    static constexpr int MAX_TICKET_PRICE = 150;
 
     static int getStadiumCapacityForLevel(int level);
 

@@ -10,6 +10,7 @@ RowLayout {
     // What the name is of, such as "club name".
     property string label
     property bool isEditing: false
+    property int size: Theme.large
 
     signal saved(string newName)
 
@@ -18,6 +19,7 @@ RowLayout {
 
     Heading {
         Layout.fillWidth: true
+        font.pixelSize: editor.size
         text: editor.name
         visible: !editor.isEditing
     }

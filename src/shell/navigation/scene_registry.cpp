@@ -13,7 +13,7 @@ const Scene Scene::PLAYER_CONTRACT_NEGOTITATION{"player_contract_negotiation", "
                                                 "PlayerContractScene"};
 const Scene Scene::BUILD_TEAM_BAILCRAFT{"build_team_bailcraft", "CREATE TEAM", INTRO_MUSIC, "BuildTeamBailcraftScene"};
 const Scene Scene::BUILD_TEAM_VANTRELL{"build_team_vantrell", "CREATE TEAM", INTRO_MUSIC, "BuildTeamVantrellScene"};
-const Scene Scene::SPONSORS{"sponsors", "SPONSORS", INTRO_MUSIC, "SponsorsScene"};
+const Scene Scene::SPONSORS{"sponsors", "SPONSORS", INTRO_MUSIC, "SponsorScene"};
 const Scene Scene::SPONSOR_SELECT{"sponsor_select", "SELECT SPONSOR", INTRO_MUSIC, "SponsorSelectScene"};
 const Scene Scene::SHOW_DIVSIONS{"show_divisions", "DIVISIONS", CONTINUE_WHATEVER_IS_PLAYING, "ShowDivisionsScene"};
 const Scene Scene::CHAMPIONS_LEAGUE_QUALIFICATION{"champions_league", "CHAMPIONS LEAGUE", INTRO_MUSIC,

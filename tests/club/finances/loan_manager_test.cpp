@@ -1,5 +1,6 @@
 #include "club/finances/loan_manager.h"
 
+#include "core/money/bank.h"
 #include "support/test_career.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,23 @@ TEST(LoanManager, TheBigLoanOpensAtThirtyReputation) {
     EXPECT_FALSE(LoanManager::isLoanLocked(LoanType::SMALL));
     career.game->setReputation(30);
     EXPECT_FALSE(LoanManager::isLoanLocked(LoanType::BIG));
+}
+
+TEST(LoanManager, ALoanPaysOutOnceAndCostsAllItsInterestToRepayEarly) {
+    const TestCareer career;
+    LoanManager& loans = *career.game->loanManager;
+    for (const LoanType type : {LoanType::SMALL, LoanType::SMALL, LoanType::BIG}) {
+        loans.takeLoan(type);
+    }
+    EXPECT_EQ(career.game->bankBalance(), 700'000);
+
+    career.game->bank->setBalance(209'999);
+    loans.repayLoan(LoanType::SMALL, {}, {});
+    EXPECT_TRUE(loans.smallLoan);
+    career.game->bank->setBalance(210'000);
+    loans.repayLoan(LoanType::SMALL, {}, {});
+    EXPECT_FALSE(loans.smallLoan);
+    EXPECT_EQ(career.game->bankBalance(), 0);
 }
 
 } // namespace kivo

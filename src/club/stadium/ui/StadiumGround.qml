@@ -1,0 +1,46 @@
+import QtQuick
+import Kivo.Controls
+import Kivo.Club
+
+// The ground from above, with its ten stands clockwise from the top.
+Picture {
+    id: ground
+
+    required property StadiumSceneBase stadium
+    // The length on screen of one unit of the picture.
+    readonly property real unit: width / 336
+
+    path: "stadium/ground"
+
+    Picture {
+        anchors { centerIn: parent; verticalCenterOffset: -66 * ground.unit }
+        path: ground.stadium.club.logo
+        size: 36 * ground.unit
+    }
+
+    SButton {
+        anchors { centerIn: parent; verticalCenterOffset: 64 * ground.unit }
+        color: Qt.alpha(Theme.bar, 0.55)
+        font.pixelSize: Theme.body
+        glyph: "help_outline"
+        inset: 8
+        text: "Fans"
+        onClicked: ground.stadium.onClickHelp(StadiumSceneBase.FANS)
+    }
+
+    Repeater {
+        model: ground.stadium.blocks
+
+        StadiumBlockPrefab {
+            required property int index
+
+            anchors.fill: parent
+            z: row.isNext ? 1 : 0
+            bearing: 36 * index
+            cost: ground.stadium.nextBlockCost
+            seats: ground.stadium.blockSize
+            unit: ground.unit
+            onExpandClicked: ground.stadium.clickNext()
+        }
+    }
+}
