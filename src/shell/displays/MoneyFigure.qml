@@ -24,7 +24,6 @@ Column {
         id: money
 
         width: parent.width
-        height: Math.round(figure.size * 1.25)
         font.pixelSize: figure.size
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: figure.alignment

@@ -26,7 +26,10 @@ CareerStatus::CareerStatus() : appName(qs(GameManager::app->appName())), appLogo
 }
 
 QString CareerStatus::formatMoney(int amount, const QString& currency) {
-    return qs(utils::getMoneyForDisplay(amount, currency.toStdString()));
+    // The afghani's sign reads from right to left, and unfenced it would move the minus behind the digits.
+    constexpr QChar LEFT_TO_RIGHT_MARK(0x200E);
+    const QString text = qs(utils::getMoneyForDisplay(amount, currency.toStdString()));
+    return text.isRightToLeft() ? LEFT_TO_RIGHT_MARK + text + LEFT_TO_RIGHT_MARK : text;
 }
 
 QString CareerStatus::formatNumber(int number) {
@@ -45,7 +48,7 @@ void CareerStatus::update() {
 }
 
 QString moneyText(int amount) {
-    return qs(utils::getMoneyForDisplay(amount, currentCurrency()));
+    return CareerStatus::formatMoney(amount, qs(currentCurrency()));
 }
 
 } // namespace kivo

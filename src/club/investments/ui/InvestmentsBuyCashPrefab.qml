@@ -43,7 +43,6 @@ Card {
 
         MoneyTextPrefab {
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 24
             font.pixelSize: Theme.title
             number: bundle.modelData.moneyReceived
         }

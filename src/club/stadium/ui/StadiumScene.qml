@@ -26,7 +26,7 @@ StadiumSceneBase {
 
             StadiumGround {
                 anchors.horizontalCenter: parent.horizontalCenter
-                size: Math.max(270, Math.min(parent.width, seating.height - tickets.height - figures.height - 2 * seating.spacing))
+                size: Math.max(256, Math.min(parent.width, seating.height - tickets.height - figures.height - 2 * seating.spacing))
                 stadium: scene
             }
 
