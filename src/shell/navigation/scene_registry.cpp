@@ -34,8 +34,8 @@ const Scene Scene::BATTING_LINEUP{"batting_lineup", "BATTING LINEUP", CONTINUE_W
 const Scene Scene::BOWLING_LINEUP{"bowling_lineup", "BOWLING LINEUP", CONTINUE_WHATEVER_IS_PLAYING,
                                   "BowlingLineupScene"};
 const Scene Scene::ROSTER_OTHER_TEAM{"roster_other", "LINEUP", CONTINUE_WHATEVER_IS_PLAYING, "RosterOtherTeamScene"};
-const Scene Scene::ROSTER_USER{"roster_user", "SQUAD", CONTINUE_WHATEVER_IS_PLAYING, "RosterUserScene"};
-const Scene Scene::BOWLER_SELECT{"bowler_select", "SELECT BOWLER", CONTINUE_WHATEVER_IS_PLAYING, "BowlerSelectScene"};
+const Scene Scene::ROSTER_USER{"roster_user", "SQUAD", CONTINUE_WHATEVER_IS_PLAYING, "RosterUserTeamScene"};
+const Scene Scene::BOWLER_SELECT{"bowler_select", "SELECT BOWLER", CONTINUE_WHATEVER_IS_PLAYING, ""};
 const Scene Scene::SCORECARD{"scorecard", "SCORECARD", CONTINUE_WHATEVER_IS_PLAYING, "ScorecardScene"};
 const Scene Scene::CALENDAR{"calendar", "CALENDAR", CONTINUE_WHATEVER_IS_PLAYING, "CalendarScene"};
 const Scene Scene::SEASONS{"seasons", "SEASONS", CONTINUE_WHATEVER_IS_PLAYING, "CalendarScene"};

@@ -9,6 +9,8 @@ Rectangle {
     property alias backText: back.text
     property alias nextText: next.text
     property alias isNextEnabled: next.enabled
+    // For a Back button that leads on.
+    property alias isBackPrimary: back.primary
 
     signal backClicked
     signal nextClicked

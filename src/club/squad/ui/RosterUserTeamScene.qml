@@ -1,0 +1,6 @@
+import QtQuick
+import Kivo.Club
+
+RosterUserTeamSceneBase {
+    RosterFrame {}
+}
