@@ -4,6 +4,7 @@
 #include "core/career/game_manager.h"
 #include "core/money/money.h"
 #include "core/player/player.h"
+#include "core/saves/rando_shit_app_state_entity.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "core/team/team.h"
 #include "foundation/archive/archive.h"
@@ -59,6 +60,21 @@ void Market::removePlayer(const std::shared_ptr<Player>& player) {
     if (const auto found = std::ranges::find(players, player); found != players.end()) {
         players.erase(found);
     }
+}
+
+bool Market::takeLongContractsTip() {
+    const auto& squad = GameManager::game().playerTeam()->players;
+    if (marketBuyingTipsShown || GameManager::randoShit->totalMatchesPlayed > 5 || squad.size() < 3) {
+        return false;
+    }
+    std::int64_t laterYears = 0;
+    for (const auto& player : squad) {
+        if (const auto& contract = player->currentContract) {
+            laterYears += std::int64_t{contract->yearContractExpiring} - contract->yearContractSigned;
+        }
+    }
+    marketBuyingTipsShown = laterYears >= std::ssize(squad);
+    return marketBuyingTipsShown;
 }
 
 bool Market::isWillingToSign(const Player& player) {

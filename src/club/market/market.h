@@ -29,6 +29,9 @@ public:
 
     void removePlayer(const std::shared_ptr<Player>& player);
 
+    // True once in a career, when a newcomer has tied his squad to long contracts.
+    bool takeLongContractsTip();
+
     static bool isWillingToSign(const Player& player);
     static int getRequiredRepuation(const Player& player);
 

@@ -9,7 +9,8 @@ class Player;
 // What the user can do with the players of the club.
 namespace squad {
 
-// Gives him the out-of-position trait if that place of the batting order, from 0, does not suit him; else takes it away.
+// Gives him the out-of-position trait if that place of the batting order, from 0, does not suit him; else takes it
+// away.
 void markBattingPosition(Player& player, int place);
 void markBattingPositions();
 

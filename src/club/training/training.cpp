@@ -3,6 +3,7 @@
 #include "club/training/training_packs.h"
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
+#include "core/money/bank.h"
 #include "core/player/player.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "core/team/team.h"
@@ -43,6 +44,15 @@ int Training::getExpansionCost() const {
     return EXPANSION_COST.at(level());
 }
 
+bool Training::expand() {
+    if (!canExpand() || !facility::payForLevel(&Bank::processTrainingUpgradedExpenditure, getExpansionCost())) {
+        return false;
+    }
+    playersBeingTrained.emplace_back();
+    GameManager::game().sendOnTrainingFacilityUpgraded();
+    return true;
+}
+
 std::vector<std::shared_ptr<Player>> Training::getCurrentPlayersBeingTrained() const {
     std::vector<std::shared_ptr<Player>> players;
     for (const auto& slot : playersBeingTrained) {
@@ -51,6 +61,24 @@ std::vector<std::shared_ptr<Player>> Training::getCurrentPlayersBeingTrained() c
         }
     }
     return players;
+}
+
+std::vector<std::shared_ptr<Player>> Training::getPlayersNotBeingTrained() const {
+    auto players = GameManager::game().playerTeam()->players;
+    for (const auto& trainee : getCurrentPlayersBeingTrained()) {
+        std::erase(players, trainee);
+    }
+    return players;
+}
+
+void Training::fillSlot(int slotIndex, std::shared_ptr<Player> player) {
+    playersBeingTrained.at(slotIndex) = PlayerTrainingSlot{.player = std::move(player)};
+    SaveGameCheckpoint::yesPleaseSave = true;
+}
+
+void Training::chooseSkill(int slotIndex, TrainedSkill skill) {
+    playersBeingTrained.at(slotIndex).value().trainingIndex = skill;
+    SaveGameCheckpoint::yesPleaseSave = true;
 }
 
 void Training::removeExpiredPlayersFromTraining() {
@@ -79,9 +107,13 @@ bool Training::regenerateIfDue(DateTime now) {
     if (now < nextRefreshTime()) {
         return false;
     }
+    regenerate(now);
+    return true;
+}
+
+void Training::regenerate(DateTime now) {
     regnerateTrainingItems();
     lastTrainingPackTime = now;
-    return true;
 }
 
 void Training::onEndSeason(Season& season) {

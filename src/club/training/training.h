@@ -31,14 +31,23 @@ public:
     int getTrainingLevelPercent() const;
     // Only while the facility can expand.
     int getExpansionCost() const;
+    // Pays for one more slot, which also raises the club's reputation. False when the club cannot.
+    bool expand();
 
     std::vector<std::shared_ptr<Player>> getCurrentPlayersBeingTrained() const;
+    // The user's players who are in no slot.
+    std::vector<std::shared_ptr<Player>> getPlayersNotBeingTrained() const;
+    // He takes the place of any occupant, and begins with consistency.
+    void fillSlot(int slotIndex, std::shared_ptr<Player> player);
+    void chooseSkill(int slotIndex, TrainedSkill skill);
     void removeExpiredPlayersFromTraining();
 
     // Replaces the packs and leaves the countdown alone.
     void regnerateTrainingItems();
     // Replaces the packs and restarts the countdown once that has ended. True when it did.
     bool regenerateIfDue(DateTime now);
+    // Replaces the packs and restarts the countdown.
+    void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastTrainingPackTime + REFRESH_INTERVAL; }
 
     void onEndSeason(Season& season) override;

@@ -10,4 +10,9 @@ std::vector<std::shared_ptr<Player>> TrainingItem::getEligiblePlayers() const {
     return GameManager::game().playerTeam()->players;
 }
 
+void TrainingItem::markBought() {
+    GameManager::game().sendOnTrainingPackBought(*this);
+    isUsed = true;
+}
+
 } // namespace kivo

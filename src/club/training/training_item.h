@@ -24,6 +24,9 @@ public:
     // The title is shown as a status banner.
     virtual bool shouldUseBanner() const { return false; }
     virtual void applyToPlayer(Player& player) const = 0;
+
+    // Tells the career that it has been paid for, and takes it off sale.
+    void markBought();
 };
 
 } // namespace kivo

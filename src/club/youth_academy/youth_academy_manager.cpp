@@ -3,6 +3,7 @@
 #include "club/youth_academy/youth_player.h"
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
+#include "core/money/bank.h"
 #include "core/money/money.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "core/team/team.h"
@@ -21,6 +22,31 @@ int YouthAcademyManager::getExpansionCost() const {
     return BY_LEVEL.at(currentLevel);
 }
 
+bool YouthAcademyManager::levelUp() {
+    if (!canExpand() || !facility::payForLevel(&Bank::processOtherExpenditure, getExpansionCost())) {
+        return false;
+    }
+    ++currentLevel;
+    return true;
+}
+
+void YouthAcademyManager::signCandidate(int slotIndex, std::shared_ptr<YouthPlayer> candidate) {
+    youthAcademySlots.at(slotIndex).player = std::move(candidate);
+    potentialYouthCandidates.clear();
+    SaveGameCheckpoint::yesPleaseSave = true;
+}
+
+bool YouthAcademyManager::graduate(const Player& player) {
+    bool isPupil = false;
+    for (YouthAcademySlot& slot : youthAcademySlots) {
+        if (slot.player && slot.player->generatePlayer().get() == &player) {
+            slot.clearPlayerSlot();
+            isPupil = true;
+        }
+    }
+    return isPupil;
+}
+
 void YouthAcademyManager::generateNewPotentialYouthCandidates() {
     const Country& home = GameManager::game().playerTeam()->country();
     potentialYouthCandidates.clear();
@@ -34,9 +60,13 @@ bool YouthAcademyManager::regenerateIfDue(DateTime now) {
     if (now < nextRefreshTime() && !potentialYouthCandidates.empty()) {
         return false;
     }
+    regenerate(now);
+    return true;
+}
+
+void YouthAcademyManager::regenerate(DateTime now) {
     generateNewPotentialYouthCandidates();
     lastTimeYouthCandidatesGenerated = now;
-    return true;
 }
 
 void YouthAcademyManager::savedFields(Archive& archive) {

@@ -8,6 +8,8 @@
 
 namespace kivo {
 
+class Player;
+
 // The youth academy: its level, its slots and the candidates that its scouts offer.
 class YouthAcademyManager {
 public:
@@ -27,11 +29,20 @@ public:
     int getYouthAcademyPotentialModifier() const { return facility::levelPercent(currentLevel); }
     // Only while the academy can expand.
     int getExpansionCost() const;
+    // Pays for the next level, which also raises the club's reputation. False when the club cannot.
+    bool levelUp();
+
+    // Costs nothing. The other candidates join other clubs.
+    void signCandidate(int slotIndex, std::shared_ptr<YouthPlayer> candidate);
+    // Frees his slot, if he is a pupil. Asking makes every pupil's player, and so fixes his rating.
+    bool graduate(const Player& player);
 
     // Replaces the candidates and leaves the countdown alone.
     void generateNewPotentialYouthCandidates();
     // Replaces the candidates and restarts the countdown once that has ended or none is left. True when it did.
     bool regenerateIfDue(DateTime now);
+    // Replaces the candidates and restarts the countdown.
+    void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastTimeYouthCandidatesGenerated + REFRESH_INTERVAL; }
 
     void savedFields(Archive& archive);

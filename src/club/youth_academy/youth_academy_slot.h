@@ -23,6 +23,11 @@ public:
     // When the occupant's training ends; the start of 1970 until it has begun.
     DateTime unlockTime;
 
+    // False when the club cannot pay.
+    bool unlock();
+    // The occupant's hour begins with the first call.
+    std::chrono::seconds trainingTimeLeft(DateTime now);
+    void finishTraining(DateTime now);
     void clearPlayerSlot();
 
     void savedFields(Archive& archive);

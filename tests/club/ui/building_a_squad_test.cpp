@@ -1,0 +1,286 @@
+#include "club/market/market.h"
+#include "club/training/training.h"
+#include "club/training/training_packs.h"
+#include "club/youth_academy/youth_academy_manager.h"
+#include "core/career/game.h"
+#include "core/career/game_manager.h"
+#include "core/money/bank.h"
+#include "core/money/coin_manager.h"
+#include "core/player/player.h"
+#include "core/team/team.h"
+#include "match/controller/match_controller.h"
+#include "platform/text.h"
+#include "playtest/playtest.h"
+#include "season/seasons/season.h"
+#include "shell/navigation/navigation.h"
+#include "support/played_matches.h"
+#include "support/scripted_draws.h"
+#include "support/test_career.h"
+
+#include <gtest/gtest.h>
+
+namespace kivo {
+namespace {
+
+// A saved career with twenty-five players, of whom the first has a long name and many chips.
+class BuildingASquad : public testing::Test {
+protected:
+    BuildingASquad() {
+        game.runFile("journeys/steps/new_career.play");
+        while (club().getSquadSize() < 25) {
+            club().addPlayer(makePlayer(40, 40, 20, 20));
+            club().players.back()->currentContract = star().currentContract;
+        }
+        star().setName("Venkatanarasimha Wickramasinghe");
+        star().currentSkill.attributes = {BattingAttribute::POOR_AGAINST_SPIN, BattingAttribute::SPECIALIST_CHASING,
+                                          BowlingAttribute::PARTNERSHIP_BREAKER, MentalAttribute::TIRED};
+    }
+
+    static Game& career() { return GameManager::game(); }
+    static Team& club() { return *career().playerTeam(); }
+    static Player& star() { return *club().players.front(); }
+
+    void openBid(int place) {
+        const auto player = club().players.at(place);
+        player->transferInterest = TransferInterest{club().spriteName, "Thiruvananthapuram Kookaburras", 100'000, 3};
+        Navigation::loadPlayerTransferNegotitation(player);
+        game.scene("player_transfer_negotiation");
+    }
+
+    // Afterwards the ticker leaves a rigged list alone.
+    void fillTimedLists() {
+        game.run("tap Market\nexpect \"New players available\"\ndismiss\nwait 1\nback\nscene main_menu\ndismiss");
+    }
+
+    void openPacks(const std::vector<std::shared_ptr<TrainingItem>>& packs) {
+        fillTimedLists();
+        career().training->trainingItems = packs;
+        career().coinManager->setCoins(100);
+        game.run("tap Training\nscene training\ndismiss\ntap \"Training Packs\"");
+    }
+
+    void restart() {
+        Navigation::loadMainMenu();
+        game.scene("main_menu");
+        game.runFile("journeys/steps/save_and_continue.play");
+    }
+
+    Playtest game;
+};
+
+} // namespace
+
+TEST_F(BuildingASquad, ASalePaysTheTrueAmountAndHoldsWhenTheScreenIsLeftEarly) {
+    openBid(0);
+    game.expect("Are you interested in selling?");
+    game.galleryShot("player_transfer_negotiation");
+    game.run("tap Negotiate\ntap @price 4\nexpect 25%");
+    game.galleryShot("overlay_transfer_haggling");
+    {
+        const ScriptedDraws draws({25});
+        game.tap({"Negotiate Price"});
+    }
+    game.expect("has been transferred to Thiruvananthapuram Kookaburras");
+    game.galleryShot("overlay_transfer_success");
+    game.run("back\nscene main_menu\ndismiss");
+
+    openBid(0);
+    game.run("tap Negotiate\ntap @price 2");
+    {
+        const ScriptedDraws draws({76});
+        game.tap({"Negotiate Price"});
+    }
+    EXPECT_FALSE(star().transferInterest);
+    game.expect("transfer talks have broken down");
+    game.galleryShot("overlay_transfer_failure");
+    game.run("back\nscene main_menu\ndismiss");
+
+    openBid(1);
+    game.run("tap \"Accept Bid\"\nback\nscene main_menu");
+    restart();
+    EXPECT_EQ(club().getSquadSize(), 23);
+    EXPECT_EQ(career().bankBalance(), 500'000 + 150'000 + 100'000);
+}
+
+TEST_F(BuildingASquad, NobodyLeavesOrSignsDuringAMatchAndOnlyOwnPlayersGetContracts) {
+    const auto fixture = career().currentSeason()->getPlayerNextGame();
+    const auto match = MatchController::create(fixture, club());
+    match->startUserGame();
+    Navigation::loadPlayerView(club().players.front());
+    game.scene("player_view");
+    game.galleryShot("overlay_player_view_long_name");
+    game.run("tap Details\nexpect \"Offer Contract\"");
+    game.galleryShot("overlay_player_details_long_name");
+    EXPECT_FALSE(game.canTap({"Release"}));
+    EXPECT_FALSE(game.canTap({"Offer Contract"}));
+
+    openBid(0);
+    game.run("tap \"Accept Bid\"\nexpect \"Match Ongoing\"\ndismiss\ntap Negotiate\nexpect \"Match Ongoing\"");
+    EXPECT_EQ(club().getSquadSize(), 25);
+
+    const auto& rival = fixture->homeTeam->isUserTeam() ? fixture->awayTeam : fixture->homeTeam;
+    Navigation::loadPlayerView(rival->players.front());
+    game.run("scene player_view\nexpect \"Batting style\"\nabsent Contract\nabsent Release");
+}
+
+TEST_F(BuildingASquad, ATraineeGainsAPointInFourMatchesAndFillsOnlyOneSlot) {
+    const int aggression = star().currentSkill.aggression();
+    game.run(R"(tap Training
+                dismiss
+                tap "Pick Player"
+                tap Select 1
+                tap @skill
+                tap Aggression
+                tap "Expand Facility"
+                tap @yes
+                expect "Level 2"
+                tap "Pick Player"
+                scene player_select
+                absent Wickramasinghe)");
+    restart();
+    EXPECT_EQ(career().bankBalance(), 300'000);
+    EXPECT_EQ(career().reputation(), 12);
+    for (int match = 0; match < 3; ++match) {
+        playRound();
+    }
+    game.open("training");
+    game.galleryShot("overlay_training_progress");
+    playRound();
+    EXPECT_EQ(career().training->playersBeingTrained.front()->trainingGainFromLastSession, 1);
+    EXPECT_GT(star().currentSkill.aggression(), aggression);
+}
+
+TEST_F(BuildingASquad, EachKindOfPackIsPaidForAndMustBeApplied) {
+    const Player before = star();
+    openPacks({std::make_shared<BattingSkillGainTrainingItem>(1, 2),
+               std::make_shared<BowlingSkillGainTrainingItem>(3, 6), std::make_shared<ContractExtensionTrainingItem>(3),
+               std::make_shared<PlayerAttributeTrainingItem>(BattingAttribute::THRIVES_AGAINST_SPIN)});
+    for (int pack = 0; pack < 4; ++pack) {
+        game.run("tap Buy 1\ntap @yes\nscene player_select\nback\nwait 0.1");
+        ASSERT_TRUE(game.isOn("player_select"));
+        game.galleryShot("overlay_trait_pack_apply");
+        game.run("tap Select 1\nscene training");
+    }
+    EXPECT_FALSE(game.canTap({"Buy"}));
+
+    restart();
+    EXPECT_EQ(career().coinManager->coins(), 100 - 5 - 15 - 5 - 10);
+    EXPECT_EQ(star().currentSkill.battingSum(), before.currentSkill.battingSum() + 3);
+    EXPECT_EQ(star().currentSkill.bowlingSum(), before.currentSkill.bowlingSum() + 9);
+    EXPECT_EQ(star().currentContract->yearContractExpiring, before.currentContract->yearContractExpiring + 3);
+    EXPECT_TRUE(star().currentSkill.hasAttribute(BattingAttribute::THRIVES_AGAINST_SPIN));
+    EXPECT_FALSE(star().currentSkill.hasAttribute(BattingAttribute::POOR_AGAINST_SPIN));
+}
+
+TEST_F(BuildingASquad, APackThatSuitsNobodyCostsNothing) {
+    for (const auto& player : club().players) {
+        player->currentSkill.addAttributeIfAbsent(BattingAttribute::FINISHER);
+    }
+    openPacks({std::make_shared<PlayerAttributeTrainingItem>(BattingAttribute::FINISHER)});
+    game.run("tap Buy\nexpect \"No Players!\"");
+    game.galleryShot("overlay_no_players");
+    game.run("tap Market\nscene market");
+    EXPECT_EQ(career().coinManager->coins(), 100);
+    EXPECT_FALSE(career().training->trainingItems.front()->isUsed);
+}
+
+TEST_F(BuildingASquad, TooLittleCashOrTooFewCoinsChangesNothing) {
+    fillTimedLists();
+    const auto unwilling = makePlayer(70, 70, 10, 10);
+    const std::vector offered{makePlayer(30, 30, 10, 10), unwilling};
+    career().market->players = offered;
+    career().bank->setBalance(1'000);
+    career().coinManager->setCoins(4);
+    const auto packs = career().training->trainingItems;
+    const auto refuse = [this](const QString& taps, const QString& currency) {
+        game.run(taps + "\nexpect \"Not Enough " + currency + "\"\ntap @no");
+    };
+
+    game.run("tap Market\nscene market\ndismiss");
+    refuse("tap Refresh\ntap @yes", "Coins");
+    refuse("tap @offer 2\ntap \"Negotiate anyway\"", "Coins");
+    refuse("tap @offer 1\nscene player_contract_negotiation\ndismiss\ntap @next", "Money");
+    refuse("open training\ndismiss\ntap @expand\ntap @yes", "Money");
+    refuse("tap \"Training Packs\"\ntap Buy 1\ntap @yes", "Coins");
+    refuse("tap Refresh\ntap @yes", "Coins");
+    refuse("open youth_academy\ndismiss\ntap @expand\ntap @yes", "Money");
+    refuse("tap \"Unlock Slot\" 1\ntap @yes", "Money");
+    refuse("tap \"Scout a Player\"\nscene youth_academy_candidates\ndismiss\ntap Refresh\ntap @yes", "Coins");
+    refuse("tap Sign 1\ntap @yes\ntap \"Make Available Now\"\ntap @yes", "Coins");
+
+    game.expect("Academy training finishes in");
+    EXPECT_EQ(career().bankBalance(), 1'000);
+    EXPECT_EQ(career().coinManager->coins(), 4);
+    EXPECT_EQ(career().reputation(), 10);
+    EXPECT_EQ(career().market->players, offered);
+    EXPECT_EQ(career().training->level(), 1);
+    EXPECT_EQ(career().training->trainingItems, packs);
+    EXPECT_FALSE(packs.front()->isUsed);
+    EXPECT_EQ(career().youthAcademyManager->currentLevel, 1);
+    EXPECT_TRUE(career().youthAcademyManager->youthAcademySlots[1].isLocked);
+}
+
+TEST_F(BuildingASquad, CoinsRefreshTheMarketAndWinOverAnUnwillingPlayer) {
+    game.run("tap Market\nscene market\ndismiss\nexpect \"New players available in 0:59\"");
+    Market& market = *career().market;
+    const auto firstOffered = market.players.front();
+    const DateTime due = market.nextRefreshTime();
+    career().coinManager->setCoins(25);
+    game.run("tap Refresh\ntap @yes");
+    EXPECT_NE(market.players.front(), firstOffered);
+    EXPECT_EQ(market.nextRefreshTime(), due);
+
+    const auto unwilling = makePlayer(60, 60, 10, 10);
+    unwilling->setName("Venkatanarasimha Balasubramaniam");
+    market.players = {unwilling};
+    game.run(R"(expect "Required Reputation: 30"
+                tap @offer)");
+    game.galleryShot("overlay_player_chat_market");
+    game.run(R"(tap "Negotiate anyway"
+                scene player_contract_negotiation
+                dismiss
+                tap "Offer Contract")");
+    EXPECT_TRUE(unwilling->isUserTeamPlayer());
+    EXPECT_EQ(career().coinManager->coins(), 0);
+    EXPECT_EQ(career().bankBalance(), 500'000 - 119'000);
+
+    market.lastMarketGenerationTime -= std::chrono::seconds(3'540);
+    game.run("dismiss\nopen market\nexpect \"You have signed everyone\"\nwait 60");
+    game.expect(qs(market.players.at(0)->name()));
+}
+
+TEST_F(BuildingASquad, APlayerReleasedDuringTalksCannotBeRenewed) {
+    Navigation::loadPlayerContractNegotitation(club().players.front());
+    game.run("scene player_contract_negotiation\ndismiss\ntap @profile\ntap Release\ntap @yes\nscene main_menu");
+    EXPECT_EQ(club().getSquadSize(), 24);
+}
+
+TEST_F(BuildingASquad, AnAvatarChangesOnlyOnSave) {
+    const CustomAvatar before = star().profile.getCustomAvatar();
+    Navigation::loadPlayerView(club().players.front());
+    game.run(R"(tap Edit
+                tap Glasses
+                tap "Glasses 1"
+                tap @back
+                expect "Continue Without Saving"
+                tap @yes
+                scene player_view)");
+    EXPECT_EQ(star().profile.getCustomAvatar(), before);
+
+    game.run(R"(tap Edit
+                tap "Hair Colour"
+                tap "Hair Colour 7"
+                tap "Head Gear"
+                tap "Head Gear 1")");
+    game.galleryShot("overlay_avatar_head_gear");
+    game.run("tap Save\nscene player_view");
+    restart();
+    const CustomAvatar& after = star().profile.getCustomAvatar();
+    EXPECT_FALSE(after.headgear.empty());
+    EXPECT_TRUE(after.hair.empty());
+    EXPECT_EQ(after.hairColor, KivoColor::getAllHairColors().back());
+    EXPECT_EQ(after.nose, before.nose);
+    EXPECT_EQ(star().profile.playerFullName, "Venkatanarasimha Wickramasinghe");
+}
+
+} // namespace kivo
