@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 namespace kivo {
 
@@ -27,17 +26,8 @@ protected:
         match->startUserGame();
     }
 
-    // Runs; w, n, b and l for the extras; W bowled, L leg before, C caught, R run out; F a wicket that a free hit
-    // saves.
     Ball bowl(char mark) {
-        static const std::map<char, std::vector<int>> draws{
-            {'0', {1, 1, 1, 1, 1, 1}},    {'1', {1, 1, 0, 1}},       {'2', {1, 1, 1, 0, 1}},
-            {'3', {1, 1, 1, 1, 0, 1}},    {'4', {1, 0, 0, 1, 1}},    {'6', {1, 0, 0, 0, 1}},
-            {'b', {1, 1, 0, 0, 0}},       {'l', {1, 1, 0, 0, 1, 0}}, {'n', {1, 1, 0, 0, 1, 1, 0}},
-            {'w', {1, 1, 0, 0, 1, 1, 1}}, {'W', {0, 0, 7}},          {'L', {0, 0, 8}},
-            {'C', {0, 0, 12, 3}},         {'R', {0, 0, 19, 3}},      {'F', {0, 0, 1}},
-        };
-        const ScriptedDraws script(draws.at(mark));
+        const ScriptedDraws script(drawsForBall(mark));
         return match->bowlOneBall();
     }
 

@@ -1,3 +1,4 @@
+#include "playtest/match_player.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 
@@ -84,6 +85,7 @@ const std::map<QString, Command> COMMANDS{
     {"absent", [](Playtest& game, Words& words) { game.absent(words.text()); }},
     {"dismiss", [](Playtest& game, Words&) { game.dismiss(); }},
     {"open", [](Playtest& game, Words& words) { game.open(words.text()); }},
+    {"play-match", [](Playtest& game, Words&) { playMatch(game); }},
     {"monkey", [](Playtest& game, Words& words) { playLikeAMonkey(game, words.count()); }},
     {"restart", [](Playtest& game, Words& words) { game.restart(words.isEmpty() ? 0 : words.number()); }},
     {"texts", [](Playtest& game, Words&) { fmt::print("{}", game.describe().toStdString()); }},

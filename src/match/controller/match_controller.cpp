@@ -31,6 +31,10 @@ bool MatchController::isMatchInProgress() {
            !currentMatchController->scorecard->isEndOfMatch();
 }
 
+MatchController& MatchController::current() {
+    return currentMatchController ? *currentMatchController : throw KivoShouldNotBeHereException();
+}
+
 void MatchController::startUserGame() {
     if (GameManager::simulateGames) {
         simulateGame();
@@ -67,8 +71,12 @@ bool MatchController::canReview(const Ball& ball) const {
            currentInning().battingTeam->isUserTeam();
 }
 
-void MatchController::makeLastBallDeadBall() {
-    currentInning().makeLastBallDeadBall();
+void MatchController::settleReview(bool isSuccessful) {
+    if (isSuccessful) {
+        currentInning().makeLastBallDeadBall();
+    } else {
+        --reviewsLeft;
+    }
 }
 
 MatchState MatchController::getMatchState() {

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<MatchController> create(std::shared_ptr<MatchDayCalendarItem> fixture,
                                                    const Team& teamBattingFirst);
     static bool isMatchInProgress();
+    // Throws when the user has not begun a match.
+    static MatchController& current();
 
     const std::shared_ptr<MatchDayCalendarItem> calendarItem;
     const std::shared_ptr<Scorecard> scorecard;
@@ -33,7 +35,8 @@ public:
     // A watched match repeats: bowl; review, if the user may and wants to; clean the innings up; ask for the state.
     Ball bowlOneBall();
     bool canReview(const Ball& ball) const;
-    void makeLastBallDeadBall();
+    // A success withdraws the dismissal; a failure uses up a review.
+    void settleReview(bool isSuccessful);
     // The first call after the first innings has ended opens the second.
     MatchState getMatchState();
 

@@ -14,6 +14,19 @@ FieldSetup::FieldSetup(std::string fieldName, std::vector<FieldingPosition> fiel
     }
 }
 
+bool FieldSetup::moveFielder(int fielder, SerializableVector2 place, bool isPowerPlay) {
+    FieldingPosition& position = positions.at(fielder);
+    const bool mayLeaveTheCircle = !position.isInsideTheCircle() ||
+                                   getNumPlayersOutsideTheCircle() < getFieldersAllowedOutsideTheCircle(isPowerPlay);
+    FieldingPosition moved(FieldingPosition::getClosestPosition(place, false).name(), place);
+    const bool isAllowed =
+        moved.isInsideTheCircle() || (mayLeaveTheCircle && place.length() <= FieldingPosition::BOUNDARY_DISTANCE);
+    if (isAllowed) {
+        position = std::move(moved);
+    }
+    return isAllowed;
+}
+
 int FieldSetup::getNumAttackingPlayers() const {
     return static_cast<int>(
         std::ranges::count_if(positions, [](const auto& fielder) { return fielder.isAttackingPosition(); }));

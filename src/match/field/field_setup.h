@@ -26,6 +26,9 @@ public:
     static const FieldSetup& getFieldForInningState(const Inning& inning);
     static int getFieldersAllowedOutsideTheCircle(bool isPowerPlay) { return isPowerPlay ? 2 : 5; }
 
+    // Refuses a place beyond the boundary, and one outside the circle when no more may stand there.
+    bool moveFielder(int fielder, SerializableVector2 place, bool isPowerPlay);
+
     int getNumAttackingPlayers() const;
     int getNumPlayersOutsideTheCircle() const;
     // Above 0 the field takes more wickets; below 0 it saves boundaries.

@@ -23,6 +23,10 @@ public:
     int getNumOversAssignedToBowler(const Player& bowler) const;
     // He has an over to spare and is planned for neither neighbour of this one.
     bool mayBowl(const Player& bowler, int over) const;
+    // The first over that he can still be given, once that many have been started.
+    int getFirstOpenOver(const Player& bowler, int oversStarted) const {
+        return oversStarted + (getBowlerForOver(oversStarted).get() == &bowler ? 2 : 1);
+    }
 
     // Takes him off the overs on either side. The four-over limit is the caller's to keep. No bowler clears the over.
     void setBowlerForOver(int over, std::shared_ptr<Player> bowler);

@@ -22,6 +22,10 @@ bool MatchDayCalendarItem::isUserTeamGame() const {
     return homeTeam->isUserTeam() || awayTeam->isUserTeam();
 }
 
+const std::shared_ptr<Team>& MatchDayCalendarItem::opponentOfUser() const {
+    return awayTeam->isUserTeam() ? homeTeam : awayTeam;
+}
+
 const PitchConditions& MatchDayCalendarItem::getPitchConditions() {
     if (homeTeam->isUserTeam()) {
         const Stadium& stadium = *GameManager::game().stadium;

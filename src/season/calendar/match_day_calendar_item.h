@@ -29,6 +29,7 @@ public:
 
     bool involves(const Team& team) const { return homeTeam.get() == &team || awayTeam.get() == &team; }
     bool isUserTeamGame() const;
+    const std::shared_ptr<Team>& opponentOfUser() const;
 
     // At the user's ground, a pitch that the user may choose replaces the drawn one.
     const PitchConditions& getPitchConditions();

@@ -16,7 +16,7 @@ Card {
         orientation: Gradient.Horizontal
 
         GradientStop { position: 0; color: card.wash(card.tint) }
-        GradientStop { position: 0.5; color: Qt.colorEqual(card.rightTint, Theme.card) ? card.wash(card.wash(card.tint)) : Theme.card }
+        GradientStop { position: Qt.colorEqual(card.rightTint, Theme.card) ? 0.9 : 0.5; color: Theme.card }
         GradientStop { position: 1; color: card.wash(card.rightTint) }
     }
 }

@@ -75,7 +75,7 @@ TEST_F(InningTest, ASuccessfulReviewLeavesADotBallAndTheSameBatters) {
     const Bowler& bowler = *inning().getCurrentBowler();
     play("00000");
     ASSERT_TRUE(match->canReview(bowl('L')));
-    match->makeLastBallDeadBall();
+    match->settleReview(true);
     inning().postBallBowledCleanup();
     EXPECT_EQ(inning().wickets, 0);
     EXPECT_EQ(inning().getOversReadable(), "(1.0)");
@@ -84,7 +84,7 @@ TEST_F(InningTest, ASuccessfulReviewLeavesADotBallAndTheSameBatters) {
     EXPECT_TRUE(batter(2)->hasNotBatted());
 
     play("L");
-    match->makeLastBallDeadBall();
+    match->settleReview(true);
     EXPECT_EQ(inning().wickets, 1) << "the next batter was already in";
 }
 

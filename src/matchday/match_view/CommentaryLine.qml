@@ -1,0 +1,36 @@
+import QtQuick
+import Kivo.Controls
+
+// What the commentator said of the last ball.
+Rectangle {
+    id: line
+
+    property alias text: words.text
+    property color flashColor
+
+    function flash(color: color, times: int) {
+        flashColor = color
+        flashing.stop()
+        flashing.isLit = false
+        if (times > 0)
+            flashing.begin(times)
+    }
+
+    implicitHeight: 32
+    color: flashing.isLit ? flashColor : Theme.headlines
+    radius: 8
+
+    Flash {
+        id: flashing
+    }
+
+    Heading {
+        id: words
+
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        font.pixelSize: Theme.body
+        fontSizeMode: Text.HorizontalFit
+        horizontalAlignment: Text.AlignHCenter
+        minimumPixelSize: Theme.small
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kivo.Club
+import Kivo.MatchDay
+
+RosterPreviewSelectLineupSceneBase {
+    RosterFrame {}
+}
