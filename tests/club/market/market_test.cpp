@@ -1,5 +1,6 @@
 #include "club/market/market.h"
 
+#include "core/saves/rando_shit_app_state_entity.h"
 #include "support/test_career.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,21 @@ TEST(Market, ADearerPlayerAsksForMoreReputation) {
         EXPECT_EQ(Market::getRequiredRepuation(*player), reputation);
         EXPECT_EQ(Market::isWillingToSign(*player), reputation <= 15);
     }
+}
+
+TEST(Market, WarnsANewcomerOfLongContractsOnce) {
+    const TestCareer career;
+    Market& market = *career.game->market;
+    int& expiry = career.club().players.front()->currentContract->yearContractExpiring;
+    expiry += 10;
+    EXPECT_FALSE(market.takeLongContractsTip());
+
+    expiry += 1;
+    GameManager::randoShit->totalMatchesPlayed = 6;
+    EXPECT_FALSE(market.takeLongContractsTip());
+    GameManager::randoShit->totalMatchesPlayed = 5;
+    EXPECT_TRUE(market.takeLongContractsTip());
+    EXPECT_FALSE(market.takeLongContractsTip());
 }
 
 } // namespace kivo

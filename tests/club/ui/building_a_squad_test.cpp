@@ -1,3 +1,4 @@
+#include "club/contracts/contract_offer.h"
 #include "club/market/market.h"
 #include "club/training/training.h"
 #include "club/training/training_packs.h"
@@ -10,6 +11,7 @@
 #include "core/team/team.h"
 #include "match/controller/match_controller.h"
 #include "platform/text.h"
+#include "playtest/loopback_server.h"
 #include "playtest/playtest.h"
 #include "season/seasons/season.h"
 #include "shell/navigation/navigation.h"
@@ -249,6 +251,20 @@ TEST_F(BuildingASquad, CoinsRefreshTheMarketAndWinOverAnUnwillingPlayer) {
     game.expect(qs(market.players.at(0)->name()));
 }
 
+TEST_F(BuildingASquad, AnOfferShowsTheRebateAndTaxAndChargesTheirTotal) {
+    playRound();
+    const auto player = makePlayer(50, 50, 10, 10);
+    player->marketTax = 17'200;
+    const int total = ContractOffer(player).getTotalCost();
+    const int before = career().bankBalance();
+    Navigation::loadPlayerContractNegotitation(player);
+    game.run("expect \"YEAR 1 REBATE\"\ndismiss");
+    game.galleryShot("overlay_contract_rebate");
+    game.run("tap \"Offer Contract\"");
+    EXPECT_EQ(before - career().bankBalance(), total);
+    EXPECT_LT(total, 86'000 + 17'200);
+}
+
 TEST_F(BuildingASquad, APlayerReleasedDuringTalksCannotBeRenewed) {
     Navigation::loadPlayerContractNegotitation(club().players.front());
     game.run("scene player_contract_negotiation\ndismiss\ntap @profile\ntap Release\ntap @yes\nscene main_menu");
@@ -281,6 +297,22 @@ TEST_F(BuildingASquad, AnAvatarChangesOnlyOnSave) {
     EXPECT_EQ(after.hairColor, KivoColor::getAllHairColors().back());
     EXPECT_EQ(after.nose, before.nose);
     EXPECT_EQ(star().profile.playerFullName, "Venkatanarasimha Wickramasinghe");
+}
+
+TEST(TimedLists, OfferNothingAndStartNoHourWithoutATrustedTime) {
+    Playtest game({.serviceUrl = LoopbackServer::deadUrl()});
+    game.run("open market\ndismiss\nexpect \"Could not reach the server\"");
+    game.galleryShot("overlay_market_offline");
+    EXPECT_FALSE(game.canTap({"Refresh"}));
+    EXPECT_TRUE(GameManager::game().market->players.empty());
+
+    YouthAcademyManager& academy = *GameManager::game().youthAcademyManager;
+    academy.generateNewPotentialYouthCandidates();
+    academy.signCandidate(0, academy.potentialYouthCandidates.front());
+    game.run("open youth_academy\ndismiss\nexpect \"Could not reach the server\"");
+    game.galleryShot("overlay_academy_offline");
+    EXPECT_FALSE(game.canTap({"Make Available Now"}));
+    EXPECT_EQ(academy.youthAcademySlots.front().unlockTime, DateTime{});
 }
 
 } // namespace kivo

@@ -13,11 +13,11 @@ ContractAcceptedOverlayBase {
             Picture {
                 anchors.centerIn: parent
                 path: "effects/burst"
-                scale: 0
                 size: 180
                 tint: Theme.gold
 
                 SequentialAnimation on scale {
+                    PropertyAction { value: 0 }
                     PauseAnimation { duration: 100 }
                     NumberAnimation { to: 1; duration: 600; easing.type: Easing.OutBack }
                 }
