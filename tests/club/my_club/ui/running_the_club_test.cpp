@@ -71,6 +71,35 @@ TEST_F(RunningTheClub, TheAccountsAddUpWhileALoanIsPaidOffMatchByMatch) {
     game.run("open loans\nexpect \"LOAN OFFER\"\nopen finances_landing\nabsent Owed");
 }
 
+TEST_F(RunningTheClub, AnInstalmentPutsTheClubInTheRedUntilItIsToppedUp) {
+    // So that no prize for the man of the match covers the instalment.
+    setSkills(*career().playerTeam(), 1);
+    game.run("tap Finances\ntap Loans\ntap Apply\ntap Yes\nback\nback");
+    game.run(R"(tap Stadium
+        dismiss
+        tap Expand
+        tap Yes
+        tap Expand
+        tap Yes
+        hold "Lower the price" 3
+        back)");
+    game.runFile("journeys/steps/league_match.play");
+    game.expect(moneyText(-10'500));
+    game.run("tap Next\nscene main_menu");
+    restartAndContinue();
+    EXPECT_EQ(career().bankBalance(), -7'000);
+
+    game.run(R"(tap "Match Center"
+        expect "deeply in the red"
+        tap "Get money"
+        tap "Follow us on Twitter"
+        back
+        dismiss
+        tap "Match Center"
+        scene match_center)");
+    EXPECT_EQ(sumOfTheAccounts(), 18'000);
+}
+
 TEST_F(RunningTheClub, TheStandsFillInTurnAndTheLastEndsTheBuilding) {
     game.run("tap Stadium\ndismiss");
     EXPECT_THAT(fanIconsByStand(), ElementsAre(4, 0, 0, 0, 0, 0, 0, 0, 0, 0));
