@@ -21,6 +21,11 @@ if(KIVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CMAKE_UNITY_BUILD)
+  # In a batch every source is an included file, which GCC takes for a header.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache, precompiled headers included.

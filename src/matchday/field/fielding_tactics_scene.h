@@ -6,7 +6,7 @@
 namespace kivo {
 
 // Sets one of the career's fields against each of the two batters, and edits those fields.
-class FieldingTacticsScene : public SceneBaseBehavior, public BackButtonInterface {
+class FieldingTacticsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(FieldingTacticsSceneBase)
     // The striker, then the non-striker.

@@ -15,7 +15,7 @@ struct RosterItemBatter {
 };
 
 // The batting order of the innings in play. Those who have not come in can change places.
-class BattingLineupScene : public SceneBaseBehavior, public BackButtonInterface {
+class BattingLineupScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(BattingLineupSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -18,7 +18,7 @@ struct RosterBowler {
 };
 
 // Who bowls each over: of the innings in play, or outside a match of every match to come.
-class BowlingLineupScene : public SceneBaseBehavior, public BackButtonInterface {
+class BowlingLineupScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(BowlingLineupSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -7,7 +7,7 @@ namespace kivo {
 class Player;
 
 // Asks which over a bowler should get. Its button cancels.
-class PickOverOverlay : public AlertOverlay {
+class PickOverOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PickOverOverlayBase)
     // Who has each over now.

@@ -12,7 +12,7 @@ struct Ball;
 
 // The base of the batting and the bowling view. It shows one innings, and runs it ball by ball until something stops
 // it.
-class GamePlayScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class GamePlayScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A match view derives from it")

@@ -4,7 +4,7 @@
 
 namespace kivo {
 
-class BattingViewScene : public GamePlayScene {
+class BattingViewScene : public kivo::GamePlayScene {
     Q_OBJECT
     QML_NAMED_ELEMENT(BattingViewSceneBase)
     KIVO_STATE(int, bat1Aggression);
@@ -20,7 +20,7 @@ protected:
 };
 
 // Its main button first asks for a missing bowler, and for a field that the powerplay allows.
-class BowlingViewScene : public GamePlayScene {
+class BowlingViewScene : public kivo::GamePlayScene {
     Q_OBJECT
     QML_NAMED_ELEMENT(BowlingViewSceneBase)
 

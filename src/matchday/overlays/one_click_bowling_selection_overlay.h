@@ -14,7 +14,7 @@ struct OneClickBowler {
 };
 
 // The best of those who may bowl the next over. Its button leads to the whole plan.
-class OneClickBowlingSelectionOverlay : public AlertOverlay {
+class OneClickBowlingSelectionOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(OneClickBowlingSelectionOverlayBase)
     // Each a `OneClickBowler`.

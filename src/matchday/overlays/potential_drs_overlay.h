@@ -7,7 +7,7 @@
 namespace kivo {
 
 // Offers the review of an LBW decision, and shows how it went.
-class PotentialDRSOverlay : public AlertOverlay {
+class PotentialDRSOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PotentialDRSOverlayBase)
     KIVO_STATE(kivo::BatterCard, batter);

@@ -5,7 +5,7 @@
 
 namespace kivo {
 
-class InningsCompletedOverlay : public AlertOverlay {
+class InningsCompletedOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(InningsCompletedOverlayBase)
     KIVO_STATE(QString, teamLogo);
@@ -14,7 +14,7 @@ class InningsCompletedOverlay : public AlertOverlay {
     static void load(const Inning& firstInning, const Team& userClub, const Action& startSecondInnings);
 };
 
-class MatchEndOverlay : public AlertOverlay {
+class MatchEndOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchEndOverlayBase)
     KIVO_STATE(kivo::MatchResult, result);

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // How matches are watched. Every change goes into the career at once.
-class SimSettingsOverlay : public AlertOverlay {
+class SimSettingsOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(SimSettingsOverlayBase)
     KIVO_STATE(QStringList, speedOptions);

@@ -5,7 +5,7 @@
 
 namespace kivo {
 
-class WicketOverlay : public YesNoOverlay {
+class WicketOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(WicketOverlayBase)
     KIVO_STATE(kivo::BatterCard, batter);

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The user calls, the coin flies, and the winner chooses. Once the coin is in the air there is no way back.
-class CoinTossOverlay : public Overlay {
+class CoinTossOverlay : public kivo::Overlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(CoinTossOverlayBase)
     KIVO_FIELD(int, flightMilliseconds, 1600);

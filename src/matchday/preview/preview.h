@@ -7,7 +7,7 @@
 namespace kivo {
 
 // The two clubs, the ground and the conditions of the user's coming match.
-class Preview : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class Preview : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PreviewBase)
     KIVO_STATE(kivo::PreviewTeams, teams);

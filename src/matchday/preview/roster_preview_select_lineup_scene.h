@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The squad screen before a match. Its main button checks the eleven and leads to the toss.
-class RosterPreviewSelectLineupScene : public RosterUserTeamScene, public NextButtonInterface {
+class RosterPreviewSelectLineupScene : public kivo::RosterUserTeamScene, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(RosterPreviewSelectLineupSceneBase)
 

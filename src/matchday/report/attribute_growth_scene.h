@@ -14,7 +14,7 @@ struct MatchDayFinancesItem {
 };
 
 // The match report: what the user's match brought in money, honours, injuries and skill.
-class AttributeGrowthScene : public SceneBaseBehavior, public BackButtonInterface {
+class AttributeGrowthScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(AttributeGrowthSceneBase)
     KIVO_STATE(kivo::MatchResult, result);

@@ -16,7 +16,7 @@ struct ScorecardLine {
 };
 
 // Both innings of a match, one at a time.
-class ScorecardScene : public SceneBaseBehavior, public BackButtonInterface {
+class ScorecardScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScorecardSceneBase)
     KIVO_STATE(kivo::MatchResult, result);

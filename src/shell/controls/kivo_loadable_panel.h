@@ -6,7 +6,7 @@ namespace kivo {
 
 // Shows a loading bar while its job runs and, when the delay is over, its data or its error.
 // Its layout puts a `LoadablePanel` in it.
-class KivoLoadablePanel : public ProjectBaseBehavior {
+class KivoLoadablePanel : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A panel derives from it")

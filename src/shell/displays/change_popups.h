@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A pop-up that counts from one value to another and goes away by itself. It takes no taps.
-class ChangePopup : public ProjectBaseBehavior {
+class ChangePopup : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChangePopupBase)
     KIVO_STATE(bool, isShown);

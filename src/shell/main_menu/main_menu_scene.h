@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The hub of a career.
-class MainMenu : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class MainMenu : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainMenuSceneBase)
 

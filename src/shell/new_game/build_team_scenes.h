@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The league edition's one new-game screen, on which the home city is chosen too.
-class BuildTeamVantrellScene : public TeamBuilderScene {
+class BuildTeamVantrellScene : public kivo::TeamBuilderScene {
     Q_OBJECT
     QML_NAMED_ELEMENT(BuildTeamVantrellSceneBase)
     KIVO_STATE(QStringList, countryOptions);
@@ -27,7 +27,7 @@ private:
 };
 
 // The last of the management edition's three new-game screens.
-class BuildTeamBailcraftScene : public TeamBuilderScene {
+class BuildTeamBailcraftScene : public kivo::TeamBuilderScene {
     Q_OBJECT
     QML_NAMED_ELEMENT(BuildTeamBailcraftSceneBase)
 

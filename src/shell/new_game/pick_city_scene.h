@@ -7,7 +7,9 @@
 namespace kivo {
 
 // The management edition's second new-game screen: the home city, among the towns of the league picked.
-class PickCityScene : public SceneWithoutManagerBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class PickCityScene : public kivo::SceneWithoutManagerBaseBehavior,
+                      public BackButtonInterface,
+                      public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PickCitySceneBase)
     KIVO_STATE(QStringList, cityOptions);

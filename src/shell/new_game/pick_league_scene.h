@@ -14,7 +14,9 @@ struct LeagueRegion {
 };
 
 // The management edition's first new-game screen.
-class PickLeagueScene : public SceneWithoutManagerBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class PickLeagueScene : public kivo::SceneWithoutManagerBaseBehavior,
+                        public BackButtonInterface,
+                        public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PickLeagueSceneBase)
     // Each a `LeagueRegion`.

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // What the team builders of both editions share: the logo, the club's name, the currency, and Create Team.
-class TeamBuilderScene : public SceneWithoutManagerBaseBehavior,
+class TeamBuilderScene : public kivo::SceneWithoutManagerBaseBehavior,
                          public BackButtonInterface,
                          public NextButtonInterface {
     Q_OBJECT

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The manager's name and e-mail address, which both careers share. Next leads on to a new game.
-class YourDetailsScene : public SceneWithoutManagerBaseBehavior,
+class YourDetailsScene : public kivo::SceneWithoutManagerBaseBehavior,
                          public BackButtonInterface,
                          public NextButtonInterface {
     Q_OBJECT

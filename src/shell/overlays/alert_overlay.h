@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A message with one button.
-class AlertOverlay : public Overlay {
+class AlertOverlay : public kivo::Overlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlertOverlayBase)
     KIVO_STATE(QString, buttonText, "OK");
@@ -22,7 +22,7 @@ protected:
 };
 
 // An alert that informs rather than warns.
-class NoticeOverlay : public AlertOverlay {
+class NoticeOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(NoticeOverlayBase)
 

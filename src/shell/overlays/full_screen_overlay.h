@@ -7,7 +7,7 @@
 namespace kivo {
 
 // Covers the screen with a message while a job runs. Neither taps nor the back key get past it.
-class FullScreenOverlay : public AlertOverlay {
+class FullScreenOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(FullScreenOverlayBase)
 

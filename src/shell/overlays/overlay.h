@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A pop-up over the current screen. It is not on the back stack, and goes with the screen.
-class Overlay : public ProjectBaseBehavior {
+class Overlay : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("An overlay derives from it")

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // A player has something to say.
-class PlayerChatOverlay : public AlertOverlay {
+class PlayerChatOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerChatOverlayBase)
     KIVO_STATE(kivo::PlayerCard, card);

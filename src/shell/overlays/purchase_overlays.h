@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Asks before cash is spent. The caller charges the bank in `yesCallback`.
-class PurchaseWithCashOverlay : public YesNoOverlay {
+class PurchaseWithCashOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PurchaseWithCashOverlayBase)
     KIVO_STATE(int, cost);
@@ -15,7 +15,7 @@ class PurchaseWithCashOverlay : public YesNoOverlay {
 };
 
 // Asks before coins are spent, and takes them. With too few it opens the not-enough-coins question instead.
-class PurchaseWithCoinsOverlay : public YesNoOverlay {
+class PurchaseWithCoinsOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PurchaseWithCoinsOverlayBase)
     KIVO_STATE(int, coins);

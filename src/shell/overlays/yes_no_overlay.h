@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A question with two buttons.
-class YesNoOverlay : public Overlay {
+class YesNoOverlay : public kivo::Overlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(YesNoOverlayBase)
     KIVO_STATE(QString, yesButtonText, "Yes");

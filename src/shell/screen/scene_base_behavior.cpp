@@ -13,6 +13,8 @@
 #include "platform/engine/stage.h"
 #include "season/league/division.h"
 #include "season/seasons/season.h"
+#include "shell/developer/debugging_overlay.h"
+#include "shell/developer/debugging_stats_prefab.h"
 #include "shell/displays/change_popups.h"
 #include "shell/screen/debug_career.h"
 #include "shell/sound/sounds.h"
@@ -71,6 +73,8 @@ void SceneBaseBehavior::start() {
         installDebugCareer();
     }
     BackgroundMusic::update();
+    DebuggingOverlayButton::Instantiate();
+    DebuggingStatsPrefab::Instantiate();
     jobs.start(startNonBlockingWork());
     onStart();
 }

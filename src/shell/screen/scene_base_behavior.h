@@ -6,7 +6,7 @@
 namespace kivo {
 
 // The root of every screen. Its layout puts a `SceneFrame` in it, which draws the header and the lower bar.
-class SceneBaseBehavior : public ProjectBaseBehavior {
+class SceneBaseBehavior : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A screen derives from it")
@@ -53,7 +53,7 @@ private:
 };
 
 // The base of the screens that are shown before a career exists.
-class SceneWithoutManagerBaseBehavior : public SceneBaseBehavior {
+class SceneWithoutManagerBaseBehavior : public kivo::SceneBaseBehavior {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The sound switch, the version, and the ways to reach the developers.
-class SettingsOverlay : public NoticeOverlay {
+class SettingsOverlay : public kivo::NoticeOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsOverlayBase)
     KIVO_STATE(bool, isSoundOn);
@@ -24,7 +24,7 @@ private:
 };
 
 // The gear that opens the settings.
-class SettingsPrefab : public ProjectBaseBehavior {
+class SettingsPrefab : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsPrefabBase)
 

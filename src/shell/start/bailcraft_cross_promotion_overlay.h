@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The league edition's one advertisement for the management edition.
-class BailcraftCrossPromotionOverlay : public YesNoOverlay {
+class BailcraftCrossPromotionOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(BailcraftCrossPromotionOverlayBase)
 

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // The first screen.
-class Splash : public SceneWithoutManagerBaseBehavior {
+class Splash : public kivo::SceneWithoutManagerBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplashBase)
 

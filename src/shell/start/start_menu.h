@@ -19,7 +19,7 @@ struct SaveSlotCard {
 };
 
 // The start screen of both editions. Slots are numbered from 0.
-class StartMenu : public SceneWithoutManagerBaseBehavior {
+class StartMenu : public kivo::SceneWithoutManagerBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(StartMenuBase)
     Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT)

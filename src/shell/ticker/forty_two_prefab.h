@@ -20,13 +20,15 @@ public:
     void registerTimerCallback(IKivoTimer& callback);
     void removeTimerCallback(const IKivoTimer& callback);
 
+    // Sets the clock, and starts it if it is not running.
+    void trust(DateTime time);
+
     bool timerInitialised = false;
     DateTime currentDatetime;
 
     Jobs jobs;
 
 private:
-    void trust(DateTime time);
     Task<> keepTime();
     void tick();
 

@@ -7,7 +7,7 @@
 namespace kivo {
 
 // Shows a developer the faces that the generator draws.
-class AvatarSandboxScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class AvatarSandboxScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarSandboxSceneBase)
     KIVO_STATE(kivo::AvatarLook, avatar);

@@ -15,7 +15,7 @@ struct AvatarSectionRow {
 };
 
 // Edits a copy of a player's name and face, which become his on Save.
-class CustomAvatarScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class CustomAvatarScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(CustomAvatarSceneBase)
     Q_PROPERTY(QAbstractItemModel* sections READ sections CONSTANT)

@@ -6,7 +6,9 @@
 
 namespace kivo {
 
-class PickCoachScene : public SceneWithoutManagerBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class PickCoachScene : public kivo::SceneWithoutManagerBaseBehavior,
+                       public BackButtonInterface,
+                       public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PickCoachSceneBase)
     Q_PROPERTY(QAbstractItemModel* coaches READ coaches CONSTANT)

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Celebrates a signature.
-class ContractAcceptedOverlay : public PlayerChatOverlay {
+class ContractAcceptedOverlay : public kivo::PlayerChatOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContractAcceptedOverlayBase)
     KIVO_STATE(int, expiryYear);

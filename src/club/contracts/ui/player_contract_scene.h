@@ -10,7 +10,7 @@
 namespace kivo {
 
 // Where the user sets the terms of a contract and offers it.
-class PlayerContractScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class PlayerContractScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerContractSceneBase)
     KIVO_STATE(kivo::PlayerCard, card);

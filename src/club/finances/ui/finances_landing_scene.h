@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Leads to the finances, loans, merchandise and investments screens.
-class FinancesLandingScene : public SceneBaseBehavior, public BackButtonInterface {
+class FinancesLandingScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(FinancesLandingSceneBase)
     // Both are negative, or 0 without a loan.

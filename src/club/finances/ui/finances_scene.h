@@ -13,7 +13,7 @@ struct AccountLine {
     KIVO_FIELD(int, amount);
 };
 
-class FinancesScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class FinancesScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(FinancesSceneBase)
     // Each an `AccountLine`.

@@ -25,7 +25,7 @@ struct LoanCard {
     KIVO_FIELD(qreal, shareRepaid);
 };
 
-class LoansScene : public SceneBaseBehavior, public BackButtonInterface {
+class LoansScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoansSceneBase)
     Q_PROPERTY(QAbstractItemModel* loans READ loans CONSTANT)

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The season's accounts in total. Expenditure is negative, so the three add up to the balance.
-class SeasonFinancesPanel : public ProjectBaseBehavior {
+class SeasonFinancesPanel : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeasonFinancesPanelBase)
     KIVO_STATE(int, seasonStartBalance);

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The social tile: asks for one follow after the other, and then for friends.
-class DynamicInvestmentItem : public ProjectBaseBehavior {
+class DynamicInvestmentItem : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(DynamicInvestmentItemBase)
     // Empty when it has nothing to offer.

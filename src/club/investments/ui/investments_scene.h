@@ -11,7 +11,7 @@ struct CashBundleCard {
     KIVO_FIELD(int, moneyReceived);
 };
 
-class InvestmentsScene : public SceneBaseBehavior, public BackButtonInterface {
+class InvestmentsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(InvestmentsSceneBase)
     KIVO_STATE(bool, opensOnCoinsTab);

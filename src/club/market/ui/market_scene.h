@@ -19,7 +19,7 @@ struct MarketRow {
 };
 
 // The players on offer.
-class MarketScene : public SceneBaseBehavior, public BackButtonInterface {
+class MarketScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(MarketSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

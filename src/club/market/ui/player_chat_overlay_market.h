@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A market player finds the club too small for him. Coins bring him to the table all the same.
-class PlayerChatOverlayMarket : public PlayerChatOverlay {
+class PlayerChatOverlayMarket : public kivo::PlayerChatOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerChatOverlayMarketBase)
     KIVO_STATE(int, coins);

@@ -5,7 +5,7 @@
 
 namespace kivo {
 
-class MerchandiseScene : public SceneBaseBehavior, public BackButtonInterface {
+class MerchandiseScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(MerchandiseSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

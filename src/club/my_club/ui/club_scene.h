@@ -6,7 +6,7 @@
 
 namespace kivo {
 
-class ClubScene : public SceneBaseBehavior, public BackButtonInterface {
+class ClubScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClubSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

@@ -8,7 +8,7 @@ namespace kivo {
 
 class KivoColor;
 
-class ColorPickerOverlay : public YesNoOverlay {
+class ColorPickerOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(ColorPickerOverlayBase)
     // The layout keeps it at what the picker shows.

@@ -8,7 +8,7 @@
 namespace kivo {
 
 // The profile of one player, of any club or of none.
-class PlayerViewScene : public SceneBaseBehavior, public BackButtonInterface {
+class PlayerViewScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerViewSceneBase)
     KIVO_STATE(kivo::PlayerCard, card);

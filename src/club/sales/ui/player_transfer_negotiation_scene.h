@@ -14,7 +14,7 @@ struct BidBoxRow {
 };
 
 // Another club's bid for one of the user's players, which he accepts or haggles over.
-class PlayerTransferNegotiationScene : public SceneBaseBehavior, public BackButtonInterface {
+class PlayerTransferNegotiationScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerTransferNegotiationSceneBase)
     Q_PROPERTY(QAbstractItemModel* bidBoxes READ bidBoxes CONSTANT)

@@ -16,7 +16,7 @@ struct SponsorSlotCard {
     KIVO_FIELD(QString, lockedText);
 };
 
-class SponsorScene : public SceneBaseBehavior, public BackButtonInterface {
+class SponsorScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(SponsorSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

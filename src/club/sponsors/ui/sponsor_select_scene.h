@@ -6,7 +6,7 @@
 namespace kivo {
 
 // Shows the offers for one slot, and signs one of them.
-class SponsorSelectScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class SponsorSelectScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(SponsorSelectSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

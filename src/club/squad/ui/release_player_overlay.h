@@ -6,7 +6,7 @@
 namespace kivo {
 
 // Shows what releasing a player would bring, and releases him on Yes.
-class ReleasePlayerOverlay : public YesNoOverlay {
+class ReleasePlayerOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReleasePlayerOverlayBase)
     KIVO_STATE(kivo::PlayerCard, card);

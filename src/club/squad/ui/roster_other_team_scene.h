@@ -16,7 +16,7 @@ struct RosterItemOtherTeam {
 };
 
 // Another club's starting eleven.
-class RosterOtherTeamScene : public SceneBaseBehavior, public BackButtonInterface {
+class RosterOtherTeamScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(RosterOtherTeamSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

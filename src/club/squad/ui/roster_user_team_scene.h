@@ -20,7 +20,7 @@ struct RosterItemUserTeam {
 };
 
 // The user's squad in batting order. Its handlers take a place in that order.
-class RosterUserTeamScene : public SceneBaseBehavior, public BackButtonInterface {
+class RosterUserTeamScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(RosterUserTeamSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

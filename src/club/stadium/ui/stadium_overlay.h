@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Asks before a block is built.
-class StadiumOverlay : public YesNoOverlay {
+class StadiumOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(StadiumOverlayBase)
     KIVO_STATE(int, cost);

@@ -13,7 +13,7 @@ struct PitchOption {
 };
 
 // The stadium's Pitch tab.
-class StadiumPitchSelectorPrefab : public ProjectBaseBehavior {
+class StadiumPitchSelectorPrefab : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(StadiumPitchSelectorPrefabBase)
     // Each a `PitchOption`.

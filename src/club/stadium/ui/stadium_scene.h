@@ -18,7 +18,7 @@ struct StadiumBlock {
     KIVO_FIELD(QColor, emptySeat);
 };
 
-class StadiumScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class StadiumScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(StadiumSceneBase)
     Q_PROPERTY(QAbstractItemModel* blocks READ blocks CONSTANT)

@@ -10,7 +10,7 @@
 namespace kivo {
 
 // Lets the user pick one of his players, and hands him to whoever asked.
-class PlayerSelectScene : public SceneBaseBehavior, public BackButtonInterface {
+class PlayerSelectScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerSelectSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -22,7 +22,7 @@ struct TrainingSlotRow {
 };
 
 // The training facility on one tab, and the training packs on the other.
-class TrainingScene : public SceneBaseBehavior, public BackButtonInterface {
+class TrainingScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrainingSceneBase)
     Q_PROPERTY(QAbstractItemModel* slotRows READ slotRows CONSTANT)

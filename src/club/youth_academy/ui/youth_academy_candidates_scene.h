@@ -17,7 +17,7 @@ struct YouthCandidateRow {
 };
 
 // The young players from whom the user picks one for an empty slot of the academy.
-class YouthAcademyCandidatesScene : public SceneBaseBehavior, public BackButtonInterface {
+class YouthAcademyCandidatesScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(YouthAcademyCandidatesSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

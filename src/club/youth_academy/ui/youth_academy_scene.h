@@ -28,7 +28,7 @@ struct YouthSlotRow {
 };
 
 // The academy's level and its three slots.
-class YouthAcademyScene : public SceneBaseBehavior, public BackButtonInterface, public IKivoTimer {
+class YouthAcademyScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(YouthAcademySceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

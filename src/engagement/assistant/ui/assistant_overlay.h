@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The head coach explains something.
-class AssistantOverlay : public AlertOverlay {
+class AssistantOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(AssistantOverlayBase)
 

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // A message for the developers and an address to answer to. Yes sends them.
-class FeedbackOverlay : public YesNoOverlay {
+class FeedbackOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A form derives from it")
@@ -20,7 +20,7 @@ private:
     bool canSend() const;
 };
 
-class RequestFeedbackOverlay : public FeedbackOverlay {
+class RequestFeedbackOverlay : public kivo::FeedbackOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(RequestFeedbackOverlayBase)
     KIVO_FIELD(int, reward);
@@ -29,7 +29,7 @@ class RequestFeedbackOverlay : public FeedbackOverlay {
     static void load(Action action, Action failureAction, int reward = 0);
 };
 
-class GetInTouchOverlay : public FeedbackOverlay {
+class GetInTouchOverlay : public kivo::FeedbackOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(GetInTouchOverlayBase)
 

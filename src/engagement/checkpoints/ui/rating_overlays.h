@@ -7,7 +7,7 @@
 namespace kivo {
 
 // Five stars to choose from.
-class HavingFunOverlay : public AlertOverlay {
+class HavingFunOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(HavingFunOverlayBase)
     KIVO_STATE(int, rating);
@@ -18,7 +18,7 @@ class HavingFunOverlay : public AlertOverlay {
 };
 
 // Yes opens the edition's store page, and pays.
-class RateUsOverlay : public YesNoOverlay {
+class RateUsOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(RateUsOverlayBase)
     KIVO_FIELD(int, reward, REWARD_FOR_RATING);

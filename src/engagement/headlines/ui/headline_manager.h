@@ -7,7 +7,7 @@
 namespace kivo {
 
 // The news strip. Its text is worked out once for each screen.
-class HeadlineManager : public ProjectBaseBehavior {
+class HeadlineManager : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A strip derives from it")
@@ -18,7 +18,7 @@ protected:
     void onStart() override { text = qs(getHeadline()); }
 };
 
-class MainMenuHeadlineManager : public HeadlineManager {
+class MainMenuHeadlineManager : public kivo::HeadlineManager {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainMenuHeadlineManagerBase)
 
@@ -26,7 +26,7 @@ protected:
     std::string getHeadline() const override { return mainMenuHeadline(GameManager::currentSeason()); }
 };
 
-class PreviewHeadlineManager : public HeadlineManager {
+class PreviewHeadlineManager : public kivo::HeadlineManager {
     Q_OBJECT
     QML_NAMED_ELEMENT(PreviewHeadlineManagerBase)
 

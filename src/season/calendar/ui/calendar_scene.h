@@ -38,7 +38,7 @@ struct SeasonSummaryRow {
 };
 
 // The user's fixtures of this year on one tab, and the career's seasons on the other.
-class CalendarScene : public SceneBaseBehavior, public BackButtonInterface {
+class CalendarScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(CalendarSceneBase)
     Q_PROPERTY(QAbstractItemModel* fixtures READ fixtures CONSTANT)

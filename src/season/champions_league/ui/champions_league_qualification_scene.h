@@ -7,7 +7,7 @@
 namespace kivo {
 
 // Presents the clubs of a new champions-league season, one after the other.
-class ChampionsLeagueQualificationScene : public SceneBaseBehavior, public BackButtonInterface {
+class ChampionsLeagueQualificationScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChampionsLeagueQualificationSceneBase)
     Q_PROPERTY(QAbstractItemModel* clubs READ clubs CONSTANT)

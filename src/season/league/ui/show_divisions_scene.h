@@ -17,7 +17,7 @@ struct DivisionCard {
 };
 
 // The league's divisions and their clubs. A new career passes through it, behind the league's logo.
-class ShowDivisionsScene : public SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
+class ShowDivisionsScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public NextButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShowDivisionsSceneBase)
     KIVO_STATE(bool, isStartOfGame);
@@ -42,7 +42,7 @@ private:
     void showCards();
 };
 
-class DivisionRulesOverlay : public AlertOverlay {
+class DivisionRulesOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(DivisionRulesOverlayBase)
     KIVO_STATE(QStringList, rules);

@@ -18,7 +18,7 @@ struct StandingsRow {
 };
 
 // The league table of one season.
-class StandingsScene : public SceneBaseBehavior, public BackButtonInterface {
+class StandingsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(StandingsSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

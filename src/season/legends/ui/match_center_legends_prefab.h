@@ -6,7 +6,7 @@
 namespace kivo {
 
 // The legends tile of the match centre. It keeps their schedule going, by the trusted clock.
-class MatchCenterLegendsPrefab : public ProjectBaseBehavior, public IKivoTimer {
+class MatchCenterLegendsPrefab : public kivo::ProjectBaseBehavior, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchCenterLegendsPrefabBase)
     KIVO_STATE(bool, isLoading, true);

@@ -7,7 +7,7 @@
 namespace kivo {
 
 // The competitions that the user can play in.
-class MatchCenterScene : public SceneBaseBehavior, public BackButtonInterface {
+class MatchCenterScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchCenterSceneBase)
     KIVO_FIELD(int, matchesToUnlockTournaments, 6);

@@ -13,7 +13,7 @@ struct EndSeasonStandingsRow {
 };
 
 // Pays the season's prize, looks back on the season, and starts the next.
-class EndSeasonScene : public SceneBaseBehavior, public BackButtonInterface {
+class EndSeasonScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(EndSeasonSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

@@ -7,7 +7,7 @@
 namespace kivo {
 
 // The user's club over the whole career.
-class ClubBaseStatsLoadablePanel : public KivoLoadablePanel {
+class ClubBaseStatsLoadablePanel : public kivo::KivoLoadablePanel {
     Q_OBJECT
     QML_ELEMENT
     KIVO_STATE(int, matchesPlayed);
@@ -22,7 +22,7 @@ protected:
     Task<> onLoadAsync() override;
 };
 
-class ClubStatsScene : public SceneBaseBehavior, public BackButtonInterface {
+class ClubStatsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClubStatsSceneBase)
     KIVO_STATE(kivo::ClubLook, club);

@@ -8,7 +8,7 @@
 namespace kivo {
 
 // One view of a player's record.
-class PlayerStatsPanel : public KivoLoadablePanel {
+class PlayerStatsPanel : public kivo::KivoLoadablePanel {
     Q_OBJECT
     QML_ELEMENT
     KIVO_STATE(QVariantList, figures);
@@ -24,7 +24,7 @@ private:
 };
 
 // A player's record for his present club, for one year or for his whole career.
-class PlayerStatsScene : public SceneBaseBehavior, public BackButtonInterface {
+class PlayerStatsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerStatsSceneBase)
     KIVO_STATE(kivo::PlayerCard, card);

@@ -5,7 +5,7 @@
 namespace kivo {
 
 // The league's leaderboards, by season, category and statistic. It reopens on the last choice.
-class Statistics : public SceneBaseBehavior, public BackButtonInterface {
+class Statistics : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(StatisticsBase)
     KIVO_STATE(QStringList, seasons);

@@ -19,7 +19,7 @@ struct StatisticsRow {
 };
 
 // One leaderboard.
-class StatisticsLoadablePanel : public KivoLoadablePanel {
+class StatisticsLoadablePanel : public kivo::KivoLoadablePanel {
     Q_OBJECT
     QML_NAMED_ELEMENT(StatisticsLoadablePanelBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -32,7 +32,7 @@ struct TournamentRoundRow {
 };
 
 // One tournament, round by round, and its reward once it has ended.
-class TournamentViewScene : public SceneBaseBehavior, public BackButtonInterface, public IKivoTimer {
+class TournamentViewScene : public kivo::SceneBaseBehavior, public BackButtonInterface, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(TournamentViewSceneBase)
     Q_PROPERTY(QAbstractItemModel* rounds READ rounds CONSTANT)

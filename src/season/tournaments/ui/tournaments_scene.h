@@ -10,7 +10,7 @@ namespace kivo {
 class Tournament;
 
 // The tile of one kind of tournament. Tournaments advance only on its ticks.
-class TournamentPrefab : public ProjectBaseBehavior, public IKivoTimer {
+class TournamentPrefab : public kivo::ProjectBaseBehavior, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(TournamentPrefabBase)
     KIVO_STATE(bool, isWeekend);
@@ -39,7 +39,7 @@ private:
     std::shared_ptr<Tournament> m_tournament;
 };
 
-class TournamentsScene : public SceneBaseBehavior, public BackButtonInterface {
+class TournamentsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(TournamentsSceneBase)
 
