@@ -2,6 +2,7 @@
 #include "match/inning/static_inning_state.h"
 #include "matchday/watched_match.h"
 #include "platform/text.h"
+#include "shell/navigation/scene.h"
 
 namespace kivo {
 
@@ -85,6 +86,17 @@ TEST_F(WatchedMatch, TheUserSteersAnInningsAndReordersAfterAWicket) {
     // The squad can be reached through the standings, and must not lead out of the match.
     game.run("open roster_user\ndismiss");
     EXPECT_FALSE(game.canTap("@bankBalance") || game.canTap("@swap"));
+}
+
+TEST_F(WatchedMatch, NothingLeadsOutOfTheMatchOrToSpending) {
+    start(true);
+    for (int round = 0; round < 150 && MatchController::isMatchInProgress(); ++round) {
+        game.run("monkey 4");
+        ASSERT_TRUE(Scene::isSceneLoadedInStack(Scene::BATTING_VIEW) || game.isOn("batting_view") ||
+                    Stage::get().isSwapPending())
+            << game.describe().toStdString();
+        ASSERT_FALSE(game.canTap("@bankBalance")) << game.describe().toStdString();
+    }
 }
 
 TEST_F(WatchedMatch, OnlyAFailedReviewIsUsedUp) {
