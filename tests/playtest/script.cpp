@@ -1,6 +1,7 @@
 #include "playtest/match_player.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
+#include "playtest/season_player.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ const std::map<QString, Command> COMMANDS{
     {"absent", [](Playtest& game, Words& words) { game.absent(words.text()); }},
     {"dismiss", [](Playtest& game, Words&) { game.dismiss(); }},
     {"open", [](Playtest& game, Words& words) { game.open(words.text()); }},
+    {"play-seasons", [](Playtest& game, Words& words) { playSeasons(game, words.count()); }},
     {"play-match", [](Playtest& game, Words&) { playMatch(game); }},
     {"monkey", [](Playtest& game, Words& words) { playLikeAMonkey(game, words.count()); }},
     {"restart", [](Playtest& game, Words& words) { game.restart(words.isEmpty() ? 0 : words.number()); }},
