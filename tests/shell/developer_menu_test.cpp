@@ -38,7 +38,7 @@ TEST(DeveloperMenu, SetsTheFlagsAndTheClock) {
     EXPECT_EQ(std::chrono::floor<std::chrono::hours>(FortyTwoPrefab::get().currentDatetime),
               dateOf(2031, 5, 4) + std::chrono::hours(10));
 
-    game.run("tap Close\nwait 9.2");
+    game.run("tap Close\nexpect \"Daily Rewards\"\ndismiss\nwait 9.2");
     logging::error("Something broke");
     game.run("expect \"Something broke\"\ntap Clear\nabsent \"Something broke\"");
     EXPECT_EQ(QDir(game.dataFolder() + "/screenshots", "s_*.png").count(), 1U);

@@ -2,6 +2,7 @@
 
 #include "core/exceptions.h"
 #include "core/money/money.h"
+#include "core/player/unhappiness.h"
 #include "core/team/team.h"
 #include "foundation/archive/archive.h"
 
@@ -9,7 +10,6 @@ namespace kivo {
 namespace {
 
 constexpr int ALL_ROUNDER_THRESHOLD = 75;
-constexpr int MATCHES_OF_UNHAPPINESS = 3;
 
 int overallRating(const Skill& skill, const PlayerRole& role) {
     const int batting = skill.battingSum() / 2;

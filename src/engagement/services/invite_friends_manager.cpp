@@ -1,5 +1,6 @@
 #include "engagement/services/invite_friends_manager.h"
 
+#include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/edition/app_config.h"
 #include "core/saves/rando_shit_app_state_entity.h"
@@ -34,6 +35,15 @@ void InviteFriendsManager::hookInReferrerAPI() {
     if (!std::exchange(perRun<ReferrerHook>().isInitialised, true)) {
         Device::get().installReferrer->request(logReferrerInfo);
     }
+}
+
+Task<> InviteFriendsManager::getNumFriendsReferred(std::function<void(int)> successAction, Action failureAction) {
+    const Form form = Network::getNewForm() + Form{{"referrer_id", qs(GameManager::game().leaderboardID)}};
+    const auto onReply = [onCount = std::move(successAction)](const QString& reply) {
+        onCount(Network::parseInt(reply));
+    };
+    return Network::processWebPostRequest(RemoteSettingsManager::get().getFriendsReferredURI, "fetch_friends_referred",
+                                          form, onReply, std::move(failureAction));
 }
 
 void InviteFriendsManager::logReferrerInfo(const InstallReferrer::Report& report) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace kivo {
@@ -15,6 +16,8 @@ public:
     int previousSpinsLeft = 0;
 
     void addAdditionalSpins(int spins);
+    // Uses up a spin, and gives the number of segments by which the wheel moves on. Empty when none is left.
+    std::optional<int> spin();
 
     void savedFields(Archive& archive);
 };

@@ -5,6 +5,7 @@
 #include "core/career/game.h"
 #include "core/career/version_manager.h"
 #include "core/player/player.h"
+#include "engagement/services/rewarded_ad_fetcher.h"
 #include "match/controller/match_controller.h"
 #include "platform/engine/list_model.h"
 #include "season/seasons/season.h"
@@ -66,6 +67,8 @@ void AttributeGrowthScene::onClickBack() {
 
 void AttributeGrowthScene::onStart() {
     game().versionManager->showAttributesGainUpgradeNotice();
+    // The main menu, which comes next, offers an advert.
+    RewardedAdFetcher::loadAllAds();
     const Scorecard& scorecard = *sceneInputs().attributeGrowth.controller->scorecard;
     result = MatchResult::of(scorecard);
     const MatchDayFinances money = MatchDayFinances::of(scorecard);

@@ -23,6 +23,12 @@ void RemoteSettingsSection::fetch(const std::function<void(const Values&)>& onUp
     onUpdate(Settings(m_file).section("remote"));
 }
 
+void PlaceholderAdverts::load(const QString& unit) {
+    if (m_isInitialised) {
+        m_loaded.insert(unit);
+    }
+}
+
 void PlaceholderAdverts::show(const QString& unit, Action onRewardEarned, Action onClosed) {
     if (!isShowing() && m_loaded.remove(unit)) {
         SystemLayer::get().showAdvert(std::move(onRewardEarned), std::move(onClosed));

@@ -32,12 +32,14 @@ private:
 
 class PlaceholderAdverts : public RewardedAdverts {
 public:
-    void load(const QString& unit) override { m_loaded.insert(unit); }
+    void initialise() override { m_isInitialised = true; }
+    void load(const QString& unit) override;
     bool isLoaded(const QString& unit) const override { return m_loaded.contains(unit); }
     void show(const QString& unit, Action onRewardEarned, Action onClosed) override;
     bool isShowing() const override;
 
 private:
+    bool m_isInitialised = false;
     QSet<QString> m_loaded;
 };
 

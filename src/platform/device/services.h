@@ -35,6 +35,8 @@ public:
 class RewardedAdverts {
 public:
     virtual ~RewardedAdverts() = default;
+    // Nothing loads before this has been called.
+    virtual void initialise() = 0;
     virtual void load(const QString& unit) = 0;
     virtual bool isLoaded(const QString& unit) const = 0;
     // Uses up the loaded advert; does nothing when there is none. The reward, if earned, comes before the close.

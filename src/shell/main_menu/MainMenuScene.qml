@@ -7,8 +7,9 @@ MainMenuSceneBase {
     id: scene
 
     readonly property bool isFreePlay: lesson === MainMenuSceneBase.FREE_PLAY
-    // The rows share the page's height, in the proportions 108 : 88 : 78.
-    readonly property real unit: (tiles.height - 5 * Theme.gap) / (108 + 2 * 88 + 3 * 78)
+    // The rows share the page's height, in the proportions 108 : 88 : 78. A short page scrolls for the advert offer.
+    readonly property real offerHeight: offer.visible ? offer.height + Theme.gap : 0
+    readonly property real unit: Math.max(0.82, (tiles.height - offerHeight - 5 * Theme.gap - 3) / (108 + 2 * 88 + 3 * 78))
 
     SceneFrame {
         isNextEnabled: scene.isFreePlay
@@ -21,11 +22,10 @@ MainMenuSceneBase {
             width: parent.width
         }
 
-        Column {
+        KivoPage {
             id: tiles
 
             anchors { fill: parent; margins: Theme.margin; topMargin: headline.height + 10; bottomMargin: 10 }
-            spacing: Theme.gap
 
             MainMenuClubCard {
                 width: parent.width
@@ -34,6 +34,9 @@ MainMenuSceneBase {
                 menu: scene
             }
 
+            RewardedVideoPopup {
+                id: offer
+            }
             MainMenuTiles {
                 width: parent.width
                 largeHeight: Math.round(88 * scene.unit)

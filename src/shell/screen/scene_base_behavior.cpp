@@ -7,6 +7,8 @@
 #include "engagement/analytics/kivo_analytics.h"
 #include "engagement/analytics/log_keys.h"
 #include "engagement/assistant/ui/assistant_overlay.h"
+#include "engagement/services/notification_prefab.h"
+#include "engagement/services/rewarded_ad_fetcher.h"
 #include "foundation/log.h"
 #include "platform/device/device.h"
 #include "platform/engine/per_run.h"
@@ -68,6 +70,7 @@ bool SceneBaseBehavior::isSceneBeingShownForTheFirstTime() const {
 void SceneBaseBehavior::start() {
     title = qs(m_record.title);
     connect(&Stage::get(), &Stage::backKeyReleased, this, &SceneBaseBehavior::onBackKey);
+    RewardedAdFetcher::initialiseService();
     FortyTwoPrefab::get();
     if (requireGameManager() && !GameManager::currentGame) {
         installDebugCareer();
@@ -75,6 +78,7 @@ void SceneBaseBehavior::start() {
     BackgroundMusic::update();
     DebuggingOverlayButton::Instantiate();
     DebuggingStatsPrefab::Instantiate();
+    NotificationPrefab::Instantiate();
     jobs.start(startNonBlockingWork());
     onStart();
 }

@@ -23,6 +23,12 @@ SettingsOverlayBase {
             text: "Get in touch"
             onClicked: overlay.onClickGetInTouch()
         }
+        SButton {
+            width: parent.width
+            glyph: "share"
+            text: "Share the game"
+            onClicked: overlay.onClickShare()
+        }
 
         Row {
             width: parent.width

@@ -3,6 +3,7 @@
 #include "core/career/game_manager.h"
 #include "engagement/checkpoints/ui/feedback_overlays.h"
 #include "engagement/services/remote_settings_manager.h"
+#include "engagement/sharing/ui/share_overlay.h"
 #include "platform/device/device.h"
 #include "shell/overlays/full_screen_overlay.h"
 #include "shell/sound/sounds.h"
@@ -17,6 +18,10 @@ void SettingsOverlay::onSoundClicked() {
 
 void SettingsOverlay::onClickGetInTouch() {
     GetInTouchOverlay::load("main_menu_get_in_touch");
+}
+
+void SettingsOverlay::onClickShare() {
+    ShareButton::onClickShare();
 }
 
 void SettingsOverlay::onClickFacebook() {

@@ -13,6 +13,7 @@ class SettingsOverlay : public kivo::NoticeOverlay {
 
     Q_INVOKABLE void onSoundClicked();
     Q_INVOKABLE void onClickGetInTouch();
+    Q_INVOKABLE void onClickShare();
     Q_INVOKABLE void onClickFacebook();
     Q_INVOKABLE void onClickTwitter();
 

@@ -41,6 +41,13 @@ void FortyTwoPrefab::registerTimerCallback(IKivoTimer& callback) {
     });
 }
 
+void FortyTwoPrefab::follow(IKivoTimer& callback) {
+    registerTimerCallback(callback);
+    if (timerInitialised) {
+        callback.onTimerTick(currentDatetime);
+    }
+}
+
 void FortyTwoPrefab::removeTimerCallback(const IKivoTimer& callback) {
     std::erase_if(m_timerCallbacks, [&](const auto& entry) { return entry.second == &callback; });
 }

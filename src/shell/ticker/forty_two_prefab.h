@@ -18,6 +18,8 @@ public:
 
     // The first registration of a run fetches the time; so does every other until a time has come.
     void registerTimerCallback(IKivoTimer& callback);
+    // The same, with a first tick at once if the time is already known.
+    void follow(IKivoTimer& callback);
     void removeTimerCallback(const IKivoTimer& callback);
 
     // Sets the clock, and starts it if it is not running.

@@ -31,11 +31,7 @@ void RefreshCountdown::onTimerError() {
 
 void RefreshCountdown::start(Action showList) {
     m_showList = std::move(showList);
-    FortyTwoPrefab& ticker = FortyTwoPrefab::get();
-    ticker.registerTimerCallback(*this);
-    if (ticker.timerInitialised) {
-        onTimerTick(ticker.currentDatetime);
-    }
+    FortyTwoPrefab::get().follow(*this);
 }
 
 } // namespace kivo

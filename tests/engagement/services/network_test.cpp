@@ -3,6 +3,7 @@
 #include "core/career/game_manager.h"
 #include "engagement/analytics/kivo_analytics.h"
 #include "engagement/services/remote_settings_manager.h"
+#include "playtest/analytics_sent.h"
 #include "playtest/loopback_server.h"
 #include "playtest/playtest.h"
 #include "shell/test_scene.h"
@@ -15,13 +16,6 @@ namespace kivo {
 namespace {
 
 using testing::ElementsAre;
-
-QString analyticsOf(Playtest& game) {
-    game.wait(3.1);
-    QFile file(game.dataFolder() + "/analytics.jsonl");
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 void sendWithoutEnd(QTcpSocket& socket) {
     socket.write("HTTP/1.1 200 OK\r\n\r\n" + QByteArray(300'000, '1'));
@@ -64,7 +58,7 @@ TEST(Network, EveryBadReplyEndsInTheFailureAction) {
     game.wait(0.6);
     EXPECT_EQ(failures, results.size());
 
-    const QString analytics = analyticsOf(game);
+    const QString analytics = analyticsSentBy(game);
     for (const auto& [url, result] : results) {
         const QString line = QString(R"("event":"error_network","type":"%1","type2":"%2")").arg(result, url);
         EXPECT_TRUE(analytics.contains(line)) << line.toStdString();
@@ -127,7 +121,7 @@ TEST(Analytics, EachServiceGetsTheEventInItsOwnForm) {
     KivoAnalytics::logClick("Overlay", "YesNoOverlay", true);
     KivoAnalytics::logError("network", "ProtocolError");
     TestScene::open(game);
-    const QString analytics = analyticsOf(game);
+    const QString analytics = analyticsSentBy(game);
     for (
         const char* part : {
             R"("map","event":"click_overlay","type":"YesNoOverlay","type2":true,"scene_name":"splash"})",

@@ -37,11 +37,12 @@ bool walkCheckpoints() {
 }
 
 bool matchEndCheckpoints() {
-    return walkCheckpoints<SaveStep, HavingFunCheckPoint, RateUsCheckpoint>();
+    return walkCheckpoints<SaveStep, HavingFunCheckPoint, RateUsCheckpoint, RandomEventCheckPoint>();
 }
 
 bool mainMenuVisitCheckpoints() {
-    return walkCheckpoints<SaveStep, RequestFeedbackCheckPoint, LowOnCashCheckPoint, EyeOnCashCheckPoint>();
+    return walkCheckpoints<SaveStep, RequestFeedbackCheckPoint, DailyRewardCheckpoint, LowOnCashCheckPoint,
+                           EyeOnCashCheckPoint>();
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "engagement/checkpoints/checkpoint_manager.h"
 #include "engagement/checkpoints/ui/feedback_overlays.h"
 #include "engagement/checkpoints/ui/rating_overlays.h"
+#include "engagement/daily_bonus/ui/daily_reward_claim_overlay.h"
+#include "engagement/random_events/random_event_manager.h"
+#include "engagement/random_events/ui/random_event_overlays.h"
 #include "engagement/services/asking_career.h"
 #include "season/seasons/season.h"
 #include "shell/navigation/navigation.h"
@@ -39,6 +42,16 @@ void RateUsCheckpoint::performCheckpoint() {
     GameManager::game().checkpointManager->rateUsShownThisSeason = true;
 }
 
+bool RandomEventCheckPoint::isEligible() {
+    return RandomEventManager::isEventDue();
+}
+
+void RandomEventCheckPoint::performCheckpoint() {
+    if (const auto event = RandomEventManager::generateRandomEvent()) {
+        RandomEventOverlay::load(*event);
+    }
+}
+
 bool RequestFeedbackCheckPoint::isEligible() {
     const Game& game = GameManager::game();
     return !game.requestFeedbackShown && deviceState().totalMatchesPlayed >= 5 &&
@@ -49,6 +62,15 @@ void RequestFeedbackCheckPoint::performCheckpoint() {
     RequestFeedbackOverlay::load([asker = AskingCareer()] { asker.reward(ServiceReward::FOR_FEEDBACK, 0.5); }, {},
                                  ServiceReward::FOR_FEEDBACK.amount);
     GameManager::game().requestFeedbackShown = true;
+    SaveGameCheckpoint::yesPleaseSave = true;
+}
+
+bool DailyRewardCheckpoint::isEligible() {
+    return DailyRewardClaimOverlay::isRewardDue();
+}
+
+void DailyRewardCheckpoint::performCheckpoint() {
+    DailyRewardClaimOverlay::load();
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 

@@ -18,8 +18,22 @@ public:
     void performCheckpoint() override;
 };
 
+// Now and then, brings a dilemma of the club or of a player.
+class RandomEventCheckPoint : public ICheckPoint {
+public:
+    bool isEligible() override;
+    void performCheckpoint() override;
+};
+
 // Once a career, offers money for feedback.
 class RequestFeedbackCheckPoint : public ICheckPoint {
+public:
+    bool isEligible() override;
+    void performCheckpoint() override;
+};
+
+// Once a day, by the trusted clock, offers coins and a spin.
+class DailyRewardCheckpoint : public ICheckPoint {
 public:
     bool isEligible() override;
     void performCheckpoint() override;

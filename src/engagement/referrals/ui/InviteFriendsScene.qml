@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Kivo.Controls
+import Kivo.Engagement
+
+InviteFriendsSceneBase {
+    id: scene
+
+    SceneFrame {
+        showsBalances: true
+
+        TintedCard {
+            id: invitation
+
+            width: parent.width
+            height: pitch.height + 2 * Theme.margin
+            tint: Theme.blue
+
+            Column {
+                id: pitch
+
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+                spacing: Theme.margin
+
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.margin
+
+                    Picture {
+                        path: "icons/coins/sack"
+                        size: 60
+                    }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Heading {
+                            font.pixelSize: Theme.title
+                            text: "Bring your friends"
+                        }
+                        KivoText {
+                            width: parent.width
+                            text: "Your club is rewarded when they join through your link."
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+                SButton {
+                    width: parent.width
+                    glyph: "share"
+                    primary: true
+                    text: "Share your link"
+                    onClicked: scene.onClickShare()
+                }
+            }
+        }
+        InviteFriendsLoadablePanel {
+            anchors { fill: parent; topMargin: invitation.height + Theme.gap }
+        }
+    }
+}
