@@ -30,11 +30,12 @@ std::shared_ptr<TrainingItem> drawTraitPack() {
     return std::make_shared<PlayerAttributeTrainingItem>(PlayerAttribute::getRandomAttributePositiveAttribute());
 }
 
-} // namespace
-
-std::string_view Training::levelDesc() const {
-    return facility::levelDesc(level());
+void packsField(Archive& archive, std::string_view name, std::vector<std::shared_ptr<TrainingItem>>& packs) {
+    archive.polymorphicField<BattingSkillGainTrainingItem, BowlingSkillGainTrainingItem, ContractExtensionTrainingItem,
+                             PlayerAttributeTrainingItem>(name, packs);
 }
+
+} // namespace
 
 int Training::getTrainingLevelPercent() const {
     return facility::levelPercent(level());
@@ -116,6 +117,25 @@ void Training::regenerate(DateTime now) {
     lastTrainingPackTime = now;
 }
 
+void Training::keepUntilApplied(const std::shared_ptr<TrainingItem>& pack) {
+    if (std::ranges::find(packsToApply, pack) == packsToApply.end()) {
+        packsToApply.push_back(pack);
+        SaveGameCheckpoint::yesPleaseSave = true;
+    }
+}
+
+std::shared_ptr<TrainingItem> Training::nextPackToApply() const {
+    const auto found =
+        std::ranges::find_if(packsToApply, [](const auto& pack) { return !pack->getEligiblePlayers().empty(); });
+    return found == packsToApply.end() ? nullptr : *found;
+}
+
+void Training::applyPack(const std::shared_ptr<TrainingItem>& pack, Player& player) {
+    pack->applyToPlayer(player);
+    std::erase(packsToApply, pack);
+    SaveGameCheckpoint::yesPleaseSave = true;
+}
+
 void Training::onEndSeason(Season& season) {
     if (season.isUserTeamPromoted()) {
         isUnlocked = true;
@@ -140,8 +160,8 @@ void Training::savedFields(Archive& archive) {
     archive.field("lastTrainingPackTime", lastTrainingPackTime);
     archive.field("playersBeingTrained", playersBeingTrained);
     archive.require(level() >= 1 && level() <= MAX_FACILITY_LEVEL, "the facility has no such level");
-    archive.polymorphicField<BattingSkillGainTrainingItem, BowlingSkillGainTrainingItem, ContractExtensionTrainingItem,
-                             PlayerAttributeTrainingItem>("trainingItems", trainingItems);
+    packsField(archive, "trainingItems", trainingItems);
+    packsField(archive, "packsToApply", packsToApply);
 }
 
 void Training::afterRead() {

@@ -23,11 +23,12 @@ public:
     std::vector<std::optional<PlayerTrainingSlot>> playersBeingTrained{std::nullopt};
     // The cheapest first.
     std::vector<std::shared_ptr<TrainingItem>> trainingItems;
+    // Bought or won, and not yet given to a player. They outlast the packs on sale.
+    std::vector<std::shared_ptr<TrainingItem>> packsToApply;
 
     // The facility's level is its number of slots.
     int level() const { return static_cast<int>(playersBeingTrained.size()); }
     bool canExpand() const { return level() < MAX_FACILITY_LEVEL; }
-    std::string_view levelDesc() const;
     int getTrainingLevelPercent() const;
     // Only while the facility can expand.
     int getExpansionCost() const;
@@ -49,6 +50,11 @@ public:
     // Replaces the packs and restarts the countdown.
     void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastTrainingPackTime + REFRESH_INTERVAL; }
+
+    void keepUntilApplied(const std::shared_ptr<TrainingItem>& pack);
+    // The first kept pack that somebody can take, or null.
+    std::shared_ptr<TrainingItem> nextPackToApply() const;
+    void applyPack(const std::shared_ptr<TrainingItem>& pack, Player& player);
 
     void onEndSeason(Season& season) override;
     void onUserMatchEnd(Scorecard& scorecard) override;

@@ -25,7 +25,6 @@ public:
     DateTime lastTimeYouthCandidatesGenerated;
 
     bool canExpand() const { return currentLevel < MAX_ACADEMY_LEVEL; }
-    std::string_view levelDesc() const { return facility::levelDesc(currentLevel); }
     int getYouthAcademyPotentialModifier() const { return facility::levelPercent(currentLevel); }
     // Only while the academy can expand.
     int getExpansionCost() const;

@@ -23,6 +23,10 @@ int YouthPlayer::getPlayerOverallPotential(const YouthAcademyManager& academy) c
     return (potentialAbility + academy.getYouthAcademyPotentialModifier()) / 2;
 }
 
+int YouthPlayer::expectedRating(const YouthAcademyManager& academy) const {
+    return player ? player->getOVR() : getPlayerOverallPotential(academy);
+}
+
 std::string YouthPlayer::getAgeString() const {
     return std::to_string(age) + " years old";
 }

@@ -29,6 +29,8 @@ public:
     std::shared_ptr<Player> player;
 
     int getPlayerOverallPotential(const YouthAcademyManager& academy) const;
+    // His overall potential until his rating has been fixed, and that rating from then on.
+    int expectedRating(const YouthAcademyManager& academy) const;
     std::string getAgeString() const;
 
     // The first call fixes his rating, at the academy's level of that moment.

@@ -2,7 +2,9 @@
 #include "club/market/market.h"
 #include "club/training/training.h"
 #include "club/training/training_packs.h"
+#include "club/training/ui/player_select_scene.h"
 #include "club/youth_academy/youth_academy_manager.h"
+#include "club/youth_academy/youth_player.h"
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/money/bank.h"
@@ -42,11 +44,14 @@ protected:
     static Team& club() { return *career().playerTeam(); }
     static Player& star() { return *club().players.front(); }
 
+    static void bidFor(int place) {
+        club().players.at(place)->transferInterest =
+            TransferInterest{club().spriteName, "Thiruvananthapuram Kookaburras", 100'000, 3};
+    }
+
     void openBid(int place) {
-        const auto player = club().players.at(place);
-        player->transferInterest = TransferInterest{club().spriteName, "Thiruvananthapuram Kookaburras", 100'000, 3};
-        Navigation::loadPlayerTransferNegotitation(player);
-        game.scene("player_transfer_negotiation");
+        bidFor(place);
+        game.run("open roster_user\ndismiss\ntap Sell\nscene player_transfer_negotiation");
     }
 
     // Afterwards the ticker leaves a rigged list alone.
@@ -84,7 +89,7 @@ TEST_F(BuildingASquad, ASalePaysTheTrueAmountAndHoldsWhenTheScreenIsLeftEarly) {
     }
     game.expect("has been transferred to Thiruvananthapuram Kookaburras");
     game.galleryShot("overlay_transfer_success");
-    game.run("back\nscene main_menu\ndismiss");
+    game.run("back\nscene roster_user");
 
     openBid(0);
     game.run("tap Negotiate\ntap @price 2");
@@ -95,10 +100,10 @@ TEST_F(BuildingASquad, ASalePaysTheTrueAmountAndHoldsWhenTheScreenIsLeftEarly) {
     EXPECT_FALSE(star().transferInterest);
     game.expect("transfer talks have broken down");
     game.galleryShot("overlay_transfer_failure");
-    game.run("back\nscene main_menu\ndismiss");
+    game.run("back\nscene roster_user");
 
     openBid(1);
-    game.run("tap \"Accept Bid\"\nback\nscene main_menu");
+    game.run("tap \"Accept Bid\"\nback\nscene roster_user");
     restart();
     EXPECT_EQ(club().getSquadSize(), 23);
     EXPECT_EQ(career().bankBalance(), 500'000 + 150'000 + 100'000);
@@ -116,7 +121,8 @@ TEST_F(BuildingASquad, NobodyLeavesOrSignsDuringAMatchAndOnlyOwnPlayersGetContra
     EXPECT_FALSE(game.canTap({"Release"}));
     EXPECT_FALSE(game.canTap({"Offer Contract"}));
 
-    openBid(0);
+    bidFor(0);
+    Navigation::loadPlayerTransferNegotitation(club().players.front());
     game.run("tap \"Accept Bid\"\nexpect \"Match Ongoing\"\ndismiss\ntap Negotiate\nexpect \"Match Ongoing\"");
     EXPECT_EQ(club().getSquadSize(), 25);
 
@@ -148,6 +154,7 @@ TEST_F(BuildingASquad, ATraineeGainsAPointInFourMatchesAndFillsOnlyOneSlot) {
     game.open("training");
     game.galleryShot("overlay_training_progress");
     playRound();
+    restart();
     EXPECT_EQ(career().training->playersBeingTrained.front()->trainingGainFromLastSession, 1);
     EXPECT_GT(star().currentSkill.aggression(), aggression);
 }
@@ -172,6 +179,36 @@ TEST_F(BuildingASquad, EachKindOfPackIsPaidForAndMustBeApplied) {
     EXPECT_EQ(star().currentContract->yearContractExpiring, before.currentContract->yearContractExpiring + 3);
     EXPECT_TRUE(star().currentSkill.hasAttribute(BattingAttribute::THRIVES_AGAINST_SPIN));
     EXPECT_FALSE(star().currentSkill.hasAttribute(BattingAttribute::POOR_AGAINST_SPIN));
+}
+
+TEST_F(BuildingASquad, APaidPackIsNeverLostNorAppliedTwice) {
+    const int expiry = star().currentContract->yearContractExpiring;
+    openPacks({std::make_shared<ContractExtensionTrainingItem>(3)});
+    restart();
+
+    // Closed while choosing, the game has saved neither the payment nor the purchase.
+    game.run("tap Training\ndismiss\ntap \"Training Packs\"\ntap Buy\ntap @yes\nscene player_select");
+    game.runFile("journeys/steps/save_and_continue.play");
+    EXPECT_EQ(career().coinManager->coins(), 100);
+
+    // Saved while choosing, it asks again in the training screen.
+    game.run("tap Training\ndismiss\ntap \"Training Packs\"\ntap Buy\ntap @yes\nscene player_select");
+    restart();
+    game.run("tap Training\nscene player_select\ntap Profile 1\nscene player_view");
+
+    // A prize won on the way from that profile is applied first.
+    PlayerSelectScene::loadForPack(std::make_shared<ContractExtensionTrainingItem>(2));
+    game.run(R"(expect "+2 years"
+                tap Select 1
+                scene player_view
+                back
+                expect "+3 years"
+                tap Select 1
+                scene training
+                wait 1)");
+    EXPECT_TRUE(game.isOn("training"));
+    EXPECT_EQ(career().coinManager->coins(), 95);
+    EXPECT_EQ(star().currentContract->yearContractExpiring, expiry + 2 + 3);
 }
 
 TEST_F(BuildingASquad, APackThatSuitsNobodyCostsNothing) {
@@ -308,6 +345,7 @@ TEST(TimedLists, OfferNothingAndStartNoHourWithoutATrustedTime) {
 
     YouthAcademyManager& academy = *GameManager::game().youthAcademyManager;
     academy.generateNewPotentialYouthCandidates();
+    academy.potentialYouthCandidates.front()->profile.playerFullName = "Venkatanarasimha Balasubramaniam";
     academy.signCandidate(0, academy.potentialYouthCandidates.front());
     game.run("open youth_academy\ndismiss\nexpect \"Could not reach the server\"");
     game.galleryShot("overlay_academy_offline");

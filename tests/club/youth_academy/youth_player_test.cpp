@@ -1,6 +1,7 @@
 #include "club/youth_academy/youth_player.h"
 
 #include "club/youth_academy/youth_academy_manager.h"
+#include "core/player/player.h"
 #include "support/test_career.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ TEST(YouthPlayer, TheAcademyCountsForHalfOfHisRatingUntilHeBecomesAPlayer) {
     academy.currentLevel = YouthAcademyManager::MAX_ACADEMY_LEVEL;
     EXPECT_EQ(youth->getPlayerOverallPotential(academy), 94);
     EXPECT_EQ(youth->generatePlayer(), player);
+    EXPECT_EQ(youth->expectedRating(academy), player->getOVR());
 }
 
 } // namespace kivo

@@ -100,9 +100,7 @@ std::string PlayerContractScene::getAssistantOverlayText() const {
 }
 
 void PlayerContractScene::leaveAfterSigning() {
-    // A paid training pack may be waiting on the way back.
-    if (game().tutorial->getAssistantOverlayText() == Assistant::TUTORIAL_SIGN_SPONSOR &&
-        !Scene::isSceneLoadedInStack(Scene::PLAYER_SELECT)) {
+    if (game().tutorial->getAssistantOverlayText() == Assistant::TUTORIAL_SIGN_SPONSOR) {
         Navigation::loadMainMenu();
     } else {
         Scene::unloadActiveScene();

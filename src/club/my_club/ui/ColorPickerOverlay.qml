@@ -7,22 +7,29 @@ ColorPickerOverlayBase {
 
     // A grey has no hue and black no saturation, so the pads keep their own places instead of following the colour.
     function pick() {
-        color = Qt.hsva(hue.across, shades.across, 1 - shades.down, alpha.across)
+        color = Qt.hsva(hue.across, shades.across, 1 - shades.down, leastOpacity + (1 - leastOpacity) * alpha.across)
     }
 
     Component.onCompleted: {
         hue.across = Math.max(0, color.hsvHue)
         shades.across = color.hsvSaturation
         shades.down = 1 - color.hsvValue
-        alpha.across = color.a
+        alpha.across = Math.max(0, (color.a - leastOpacity) / (1 - leastOpacity))
     }
 
     YesNoFrame {
+        ClubShirt {
+            anchors.horizontalCenter: parent.horizontalCenter
+            club: overlay.club
+            size: 96
+            tint: overlay.color
+        }
+
         ColorPad {
             id: shades
 
             objectName: "shades"
-            height: 190
+            height: Math.min(190, overlay.height - 500)
             isFlat: false
             label: "Shade"
             thumbColor: Qt.alpha(overlay.color, 1)
@@ -57,14 +64,8 @@ ColorPickerOverlayBase {
             thumbColor: Qt.tint(Theme.page, overlay.color)
             onMoved: overlay.pick()
 
-            GradientStop { position: 0; color: Theme.page }
+            GradientStop { position: 0; color: Qt.alpha(overlay.color, overlay.leastOpacity) }
             GradientStop { position: 1; color: Qt.alpha(overlay.color, 1) }
-        }
-
-        Card {
-            width: parent.width
-            height: 36
-            color: overlay.color
         }
     }
 }

@@ -37,7 +37,7 @@ void ClubScene::renameManager(const QString& name) {
 }
 
 void ClubScene::onClickEditColor() {
-    ColorPickerOverlay::load(club.color, [this](const KivoColor& color) {
+    ColorPickerOverlay::load(club, [this](const KivoColor& color) {
         playerTeam()->color = color;
         onEdited();
     });

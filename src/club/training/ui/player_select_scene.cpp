@@ -1,18 +1,17 @@
 #include "club/training/ui/player_select_scene.h"
 
+#include "club/training/training.h"
 #include "club/training/training_item.h"
+#include "core/career/game.h"
 #include "core/player/player.h"
-#include "core/saves/save_game_checkpoint.h"
 #include "shell/navigation/navigation.h"
 #include "shell/overlays/alert_overlay.h"
 
 namespace kivo {
 
 void PlayerSelectScene::loadForPack(const std::shared_ptr<TrainingItem>& item) {
-    const auto apply = [item](const std::shared_ptr<Player>& player) {
-        item->applyToPlayer(*player);
-        SaveGameCheckpoint::yesPleaseSave = true;
-    };
+    game().training->keepUntilApplied(item);
+    const auto apply = [item](const std::shared_ptr<Player>& player) { game().training->applyPack(item, *player); };
     Navigation::loadPlayerSelect({.playersToLoad = item->getEligiblePlayers(),
                                   .callback = apply,
                                   .showBackButton = false,
@@ -50,6 +49,9 @@ void PlayerSelectScene::onStart() {
     std::erase_if(m_selection.playersToLoad, [](const auto& player) { return !player->isUserTeamPlayer(); });
     if (m_selection.playersToLoad.empty()) {
         showNoPlayersNotice();
+    } else if (!m_selection.callback) {
+        // A later selection, reached by way of a profile, has taken this one's place and has been answered.
+        jobs.after(0, Scene::unloadActiveScene);
     } else if (m_selection.trainingItemBeingApplied) {
         pack = TrainingPackLook::of(*m_selection.trainingItemBeingApplied);
     }

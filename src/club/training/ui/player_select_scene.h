@@ -16,7 +16,8 @@ class PlayerSelectScene : public kivo::SceneBaseBehavior, public BackButtonInter
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     KIVO_STATE(kivo::TrainingPackLook, pack);
 
-    // Opens the screen for a pack that has been bought or won. There is no way back but to apply it.
+    // Opens the screen for a pack that has been bought or won. It has no Back, and the career keeps the pack
+    // until it is applied.
     static void loadForPack(const std::shared_ptr<TrainingItem>& item);
     static void showNoPlayersNotice();
 
@@ -32,7 +33,7 @@ protected:
 private:
     QAbstractItemModel* rows() { return &m_rows; }
 
-    SceneInputs::PlayerSelect m_selection = sceneInputs().playerSelect;
+    SceneInputs::PlayerSelect& m_selection = sceneInputs().playerSelect;
     ListModel<PlayerCard> m_rows;
 };
 

@@ -94,6 +94,9 @@ void TrainingScene::refresh() {
 void TrainingScene::onStart() {
     refresh();
     m_countdown.follow(*game().training, [this] { showPacks(); });
+    if (const auto pack = game().training->nextPackToApply()) {
+        jobs.after(0, [pack] { PlayerSelectScene::loadForPack(pack); });
+    }
 }
 
 std::string TrainingScene::getAssistantOverlayText() const {

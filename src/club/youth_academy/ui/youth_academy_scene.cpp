@@ -72,12 +72,8 @@ void YouthAcademyScene::onTimerError() {
 }
 
 void YouthAcademyScene::onStart() {
-    FortyTwoPrefab& ticker = FortyTwoPrefab::get();
-    ticker.registerTimerCallback(*this);
-    if (ticker.timerInitialised) {
-        m_now = ticker.currentDatetime;
-    }
     refresh();
+    FortyTwoPrefab::get().follow(*this);
 }
 
 std::string YouthAcademyScene::getAssistantOverlayText() const {
@@ -97,7 +93,7 @@ YouthSlotRow YouthAcademyScene::rowOf(YouthAcademySlot& slot) const {
                      .card = PlayerCard::of(*slot.player),
                      .playerPotential = slot.player->potentialAbility,
                      .academyPotential = academy.getYouthAcademyPotentialModifier(),
-                     .overallPotential = slot.player->getPlayerOverallPotential(academy)};
+                     .overallPotential = slot.player->expectedRating(academy)};
     if (m_now) {
         const std::chrono::seconds left = slot.trainingTimeLeft(*m_now);
         row.isReadyToSign = left.count() == 0;

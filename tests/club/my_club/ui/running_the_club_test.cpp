@@ -10,6 +10,7 @@
 #include "season/seasons/season.h"
 #include "season/seasons/season_manager.h"
 #include "shell/screen/career_status.h"
+#include "shell/theme/theme.h"
 #include "support/played_matches.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,7 @@ TEST_F(RunningTheClub, AnUnlockedCoachAndANewColourAreStillThereAfterARestart) {
         tap "Edit colour"
         drag @hue -200 0
         drag @shades 200 -200
+                drag @opacity -200 0
         tap Select
         tap "Change coach"
         tap "Maya Thornleigh"
@@ -151,7 +153,7 @@ TEST_F(RunningTheClub, AnUnlockedCoachAndANewColourAreStillThereAfterARestart) {
         expect "+10 Coins"
         back)");
     restartAndContinue();
-    EXPECT_EQ(career().playerTeam()->color, KivoColor("#FF0000"));
+    EXPECT_EQ(toQColor(career().playerTeam()->color).name(QColor::HexArgb), "#99ff0000") << "as faint as it can be";
     EXPECT_EQ(career().coach, Coach::BIG_COINS_COACH);
 
     game.tap("My Club");
@@ -171,9 +173,9 @@ TEST_F(RunningTheClub, MoneyIsShownInTheCareersCurrency) {
     career().bank->processPrizeMoneyIncome(123'456'789);
     career().stadium->level = 7;
     career().setReputation(100);
-    const std::pair<QString, int> amounts[]{{"finances", 123'956'789},    {"loans", -10'400},
-                                            {"investments", 123'956'789}, {"merchandise", 25'000},
-                                            {"stadium", 3'500'000},       {"sponsors", 0}};
+    const std::pair<QString, int> amounts[]{
+        {"finances", 123'956'789}, {"loans", -10'400}, {"investments", 123'956'789},     {"merchandise", 25'000},
+        {"stadium", 3'500'000},    {"sponsors", 0},    {"finances_landing", 123'956'789}};
     for (const CurrencyType& currency : CurrencyType::getCurrencyTypes()) {
         career().currencyType = currency;
         for (const auto& [screen, amount] : amounts) {
