@@ -11,6 +11,8 @@ T.TextField {
     implicitHeight: Theme.touch
     leftPadding: Theme.margin
     rightPadding: Theme.margin
+    // A text that is too long shows its beginning until it is edited.
+    autoScroll: activeFocus
     color: Theme.text
     font.family: Theme.font
     font.pixelSize: Theme.large

@@ -1,5 +1,6 @@
 import QtQuick
 import Kivo.Controls
+import Kivo.Club
 
 // One cell of a section. `row` is an `AvatarChoice`.
 TapCard {
@@ -13,26 +14,9 @@ TapCard {
     selected: row.isSelected
     text: row.name
 
-    Rectangle {
+    AvatarChoicePicture {
         anchors { fill: parent; margins: 6 }
-        clip: true
-        color: cell.row.swatch
-        radius: 7
-
-        Picture {
-            readonly property real zoom: parent.width / cell.row.closeUp.width
-
-            x: -zoom * cell.row.closeUp.x
-            y: -zoom * cell.row.closeUp.y
-            path: cell.row.picture
-            size: zoom * 100
-        }
-    }
-    Picture {
-        anchors.centerIn: parent
-        path: cell.row.isNone ? "icons/ban" : ""
-        size: 0.6 * cell.height
-        tint: Theme.red
+        choice: cell.row
     }
     Rectangle {
         anchors { right: parent.right; top: parent.top; margins: 2 }

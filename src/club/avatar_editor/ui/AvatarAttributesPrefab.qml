@@ -27,17 +27,24 @@ Card {
         onClicked: section.editor.onClickExpandContract(section.index)
 
         RowLayout {
-            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
-            spacing: Theme.gap
+            anchors { fill: parent; leftMargin: 6; rightMargin: Theme.gap }
+            spacing: Theme.margin
 
+            AvatarChoicePicture {
+                implicitWidth: 32
+                implicitHeight: 32
+                choice: section.row.worn
+                color: choice.swatch.a > 0 ? choice.swatch : Theme.portrait
+                noneTint: Theme.secondaryText
+            }
             Heading {
                 Layout.fillWidth: true
                 color: header.shade(Theme.text)
                 text: header.text
             }
-            BannerSinglePrefab {
-                config: ({ title: "NEW", color: Theme.positive })
-                isClickable: false
+            Tag {
+                color: Theme.positive
+                text: "NEW"
                 visible: section.row.isNew
             }
             Icon {

@@ -55,6 +55,11 @@ std::vector<AvatarChoice> AvatarAttributesGroup::choicesFor(const CustomAvatar& 
     return choices;
 }
 
+AvatarChoice AvatarAttributesGroup::wornBy(const CustomAvatar& avatar) const {
+    return color != nullptr ? AvatarChoice{.swatch = toQColor(avatar.*color), .result = avatar}
+                            : choiceOfPart(avatar, avatar.*part);
+}
+
 AvatarChoice AvatarAttributesGroup::choiceOfPart(const CustomAvatar& avatar, std::string_view picture) const {
     AvatarChoice choice{
         .closeUp = closeUp, .isNone = picture.empty(), .isSelected = avatar.*part == picture, .result = avatar};

@@ -25,6 +25,8 @@ struct AvatarChoice {
 
     // The avatar with this choice made.
     CustomAvatar result;
+
+    bool operator==(const AvatarChoice&) const = default;
 };
 
 // One section of the avatar editor. It offers either colours or parts.
@@ -46,6 +48,7 @@ struct AvatarAttributesGroup {
     static std::span<const AvatarAttributesGroup> all();
 
     std::vector<AvatarChoice> choicesFor(const CustomAvatar& avatar) const;
+    AvatarChoice wornBy(const CustomAvatar& avatar) const;
 
 private:
     AvatarChoice choiceOfPart(const CustomAvatar& avatar, std::string_view picture) const;

@@ -40,6 +40,11 @@ void CustomAvatarScene::onClickNext() {
 void CustomAvatarScene::refresh() {
     const auto club = m_player->team();
     preview = AvatarLook::of(m_editingAvatar, club ? club->color : KivoColor::JERSEY_UNASSIGNED);
+    std::vector<AvatarSectionRow> rows;
+    for (const AvatarAttributesGroup& group : AvatarAttributesGroup::all()) {
+        rows.push_back({qs(group.title), group.isNew, group.wornBy(m_editingAvatar)});
+    }
+    m_sections.setRows(std::move(rows));
     if (openSection >= 0) {
         m_choices.setRows(AvatarAttributesGroup::all()[openSection].choicesFor(m_editingAvatar));
     }
@@ -53,11 +58,6 @@ void CustomAvatarScene::onStart() {
     // Not the name that cards show, which may be cut to an initial and would be saved so.
     playerName = qs(m_player->profile.playerFullName);
 
-    std::vector<AvatarSectionRow> rows;
-    for (const AvatarAttributesGroup& group : AvatarAttributesGroup::all()) {
-        rows.push_back({qs(group.title), group.isNew});
-    }
-    m_sections.setRows(std::move(rows));
     refresh();
 }
 

@@ -12,6 +12,7 @@ struct AvatarSectionRow {
     Q_GADGET
     KIVO_FIELD(QString, title);
     KIVO_FIELD(bool, isNew);
+    KIVO_FIELD(kivo::AvatarChoice, worn);
 };
 
 // Edits a copy of a player's name and face, which become his on Save.

@@ -15,7 +15,7 @@ PlayerContractSceneBase {
             // The two terms share what room the rest leaves.
             readonly property real roomForTerms: height - hero.height - chance.height - 3 * spacing
                                                  - (costs.visible ? costs.height + spacing : 0)
-            readonly property real termHeight: Math.max(88, Math.min(150, roomForTerms / 2))
+            readonly property real termHeight: Math.max(88, Math.min(180, roomForTerms / 2))
 
             anchors.fill: parent
 

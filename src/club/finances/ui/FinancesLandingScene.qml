@@ -38,6 +38,7 @@ FinancesLandingSceneBase {
                     id: loansSummaryLayout
 
                     width: parent.width
+                    topPadding: 4
                     visible: scene.loanAmount !== 0
 
                     MoneyFigure { width: parent.width / 2; label: "Owed"; number: scene.loanAmount; size: Theme.large }

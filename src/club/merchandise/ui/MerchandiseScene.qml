@@ -7,14 +7,19 @@ MerchandiseSceneBase {
 
     SceneFrame {
         KivoPage {
+            id: page
+
             anchors.fill: parent
 
             ShopWindow {
                 width: parent.width
+                height: Math.max(260, Math.min(420, page.height - income.height - fame.height - 2 * page.spacing))
                 club: scene.club
             }
 
             Panel {
+                id: income
+
                 MoneyFigure {
                     width: parent.width
                     alignment: Text.AlignHCenter
@@ -32,6 +37,8 @@ MerchandiseSceneBase {
             }
 
             Panel {
+                id: fame
+
                 Heading { text: "Reputation" }
                 ReputationSlider { width: parent.width; value: scene.reputation }
 

@@ -8,8 +8,6 @@ Card {
 
     required property var club
 
-    implicitHeight: 300
-
     Row {
         Repeater {
             model: 8
@@ -46,9 +44,9 @@ Card {
     }
 
     ClubShirt {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: shelf.top; bottomMargin: 4 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 78 }
         club: shop.club
-        size: 176
+        size: Math.min(236, shop.height - 120)
     }
 
     Picture {

@@ -51,9 +51,9 @@ Column {
                 number: panel.facts.fitness
                 startAt: 0
             }
-            BannerSinglePrefab {
-                config: ({ title: panel.facts.fitnessBlurb, color: panel.facts.isTired ? Theme.negative : Theme.positive })
-                isClickable: false
+            Tag {
+                color: panel.facts.isTired ? Theme.negative : Theme.positive
+                text: panel.facts.fitnessBlurb
             }
         }
         TapArea {

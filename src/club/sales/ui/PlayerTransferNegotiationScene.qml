@@ -95,4 +95,9 @@ PlayerTransferNegotiationSceneBase {
             }
         }
     }
+    Loader {
+        anchors.fill: parent
+        active: scene.step === PlayerTransferNegotiationSceneBase.SOLD
+        sourceComponent: ConfettiEffect { timer: 2000 }
+    }
 }

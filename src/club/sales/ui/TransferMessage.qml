@@ -23,7 +23,7 @@ FadeGroup {
             id: emblem
 
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 52
+            size: Math.max(52, Math.min(96, answers.y / 4))
         }
         MoneyTextPrefab {
             id: money
@@ -35,6 +35,7 @@ FadeGroup {
             id: message
 
             width: parent.width
+            color: Theme.text
         }
     }
     RowLayout {

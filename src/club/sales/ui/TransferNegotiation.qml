@@ -33,7 +33,7 @@ FadeGroup {
 
                     objectName: "price"
                     width: (negotiation.width - Theme.gap) / 2
-                    height: Math.min(84, (negotiation.height - 180) / 2)
+                    height: Math.min(120, (negotiation.height - 180) / 2)
                     color: row.background
                     text: price.text
                     onClicked: negotiation.talks.onSelectBox(index)

@@ -16,7 +16,7 @@ SponsorSceneBase {
 
             TintedCard {
                 width: parent.width
-                height: Math.max(170, Math.min(250, page.height - 334))
+                height: Math.max(170, Math.min(320, page.height - 334))
                 tint: scene.club.color
 
                 SponsoredShirt {

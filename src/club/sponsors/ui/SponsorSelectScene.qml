@@ -14,7 +14,7 @@ SponsorSelectSceneBase {
 
             TintedCard {
                 width: parent.width
-                height: Math.min(340, page.height - offers.height - details.height - 2 * page.spacing)
+                height: Math.min(420, page.height - offers.height - details.height - 2 * page.spacing)
                 rightTint: tint
                 tint: scene.club.color
 

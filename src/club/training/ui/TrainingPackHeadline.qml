@@ -31,9 +31,9 @@ RowLayout {
             text: headline.pack.title
             visible: !headline.pack.usesBanner
         }
-        BannerSinglePrefab {
-            config: ({ title: headline.pack.title, color: Theme.positive })
-            isClickable: false
+        Tag {
+            color: Theme.positive
+            text: headline.pack.title
             visible: headline.pack.usesBanner
         }
     }

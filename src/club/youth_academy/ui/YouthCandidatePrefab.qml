@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Kivo.Controls
 import Kivo.Club
 
-// One candidate for the academy. `row` is a `YouthCandidateRow`.
-Panel {
+// One candidate for the academy, washed with the colour of his potential. `row` is a `YouthCandidateRow`.
+TintedCard {
     id: candidate
 
     required property var row
@@ -12,29 +12,34 @@ Panel {
     signal signClicked
 
     width: ListView.view.width
-    spacing: Theme.margin
+    height: lines.height + 2 * Theme.margin
+    tint: Qt.darker(Theme.getSliderColor(row.potential / 100), 1.5)
 
-    PlayerAvatarPrefab {
-        width: parent.width
-        avatarSize: 72
-        card: candidate.row.card
-    }
-    RowLayout {
-        width: parent.width
+    Column {
+        id: lines
+
+        x: Theme.margin
+        y: Theme.margin
+        width: parent.width - 2 * Theme.margin
         spacing: Theme.margin
 
-        RadialSliderPrefab {
-            Layout.leftMargin: 14
-            value: candidate.row.potential
-        }
-        SectionLabel {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            text: "Potential"
+        RowLayout {
+            width: parent.width
+
+            PlayerAvatarPrefab {
+                Layout.fillWidth: true
+                avatarSize: 72
+                card: candidate.row.card
+            }
+            PotentialRing {
+                label: "Potential"
+                value: candidate.row.potential
+            }
         }
         SButton {
             objectName: "sign"
-            Layout.preferredWidth: 120
+            width: parent.width
+            glyph: "school"
             primary: true
             text: "Sign"
             onClicked: candidate.signClicked()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kivo.Controls
+import Kivo.Club
 
 // A pupil of the academy, while he trains and when he is ready. `pupil` is a `YouthSlotRow`.
 Panel {
@@ -21,14 +22,17 @@ Panel {
         width: parent.width
 
         PotentialRing {
+            width: parent.width / 3
             label: "Player potential"
             value: slot.pupil.playerPotential
         }
         PotentialRing {
+            width: parent.width / 3
             label: "Academy"
             value: slot.pupil.academyPotential
         }
         PotentialRing {
+            width: parent.width / 3
             label: "Overall"
             value: slot.pupil.overallPotential
         }
@@ -64,26 +68,6 @@ Panel {
                 text: slot.pupil.isReadyToSign ? "Offer Contract" : "Make Available Now"
                 onClicked: slot.pupil.isReadyToSign ? slot.offerClicked() : slot.makeAvailableClicked()
             }
-        }
-    }
-
-    component PotentialRing: Column {
-        property alias label: caption.text
-        property alias value: ring.value
-
-        width: parent.width / 3
-        spacing: 4
-
-        RadialSliderPrefab {
-            id: ring
-
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
-        Caption {
-            id: caption
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: Theme.small
         }
     }
 }

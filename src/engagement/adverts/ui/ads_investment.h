@@ -7,7 +7,7 @@
 namespace kivo {
 
 // The advert tile of the investments screen.
-class AdsInvestment : public ProjectBaseBehavior, public IKivoTimer {
+class AdsInvestment : public kivo::ProjectBaseBehavior, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(AdsInvestmentBase)
 

@@ -32,7 +32,7 @@ private:
 };
 
 // The daily bonus's tile on the investments screen.
-class DailyBonusInvestment : public ProjectBaseBehavior, public IKivoTimer {
+class DailyBonusInvestment : public kivo::ProjectBaseBehavior, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(DailyBonusInvestmentBase)
     KIVO_STATE(bool, isBonusWaiting);

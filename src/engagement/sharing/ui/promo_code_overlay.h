@@ -19,7 +19,7 @@ protected:
 };
 
 // The promo code's tile on the investments screen.
-class PromoCodePrefab : public ProjectBaseBehavior {
+class PromoCodePrefab : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(PromoCodePrefabBase)
 

@@ -40,7 +40,7 @@ private:
 };
 
 // The wheel's tile on the investments screen.
-class WheelOfFortuneInvestmentPrefab : public ProjectBaseBehavior {
+class WheelOfFortuneInvestmentPrefab : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(WheelOfFortuneInvestmentPrefabBase)
     KIVO_STATE(int, spinsLeft);
