@@ -14,6 +14,7 @@
 #include "platform/engine/prefabs.h"
 #include "season/tournaments/tournament.h"
 #include "shell/navigation/scene.h"
+#include "shell/navigation/scene_inputs.h"
 #include "shell/overlays/full_screen_overlay.h"
 #include "shell/theme/theme.h"
 
@@ -32,6 +33,13 @@ void resetRules() {
     RewardedVideoOffers::turnsAvailable = 0;
     MatchController::currentMatchController = nullptr;
     Tournament::currentRoundBeingPlayed = nullptr;
+}
+
+// Elsewhere a career may be in the middle of a match or a purchase. A new one has no earlier save to fall back on.
+bool isCareerAtRest() {
+    const Scene& scene = Scene::currentScene();
+    return GameManager::currentGame &&
+           (scene == Scene::MAIN_MENU || (scene == Scene::SHOW_DIVSIONS && sceneInputs().showDivisions.isStartOfGame));
 }
 
 } // namespace
@@ -65,7 +73,7 @@ void Application::finishSaving() {
         worker::waitUntilIdle();
         m_frames.runFrame(0);
     }
-    if (SaveGameCheckpoint::yesPleaseSave && GameManager::currentGame && Scene::currentScene() == Scene::MAIN_MENU) {
+    if (SaveGameCheckpoint::yesPleaseSave && isCareerAtRest()) {
         SaveGameAppStateDefinition::definition.saveGameNow();
     }
 }

@@ -27,7 +27,7 @@ public:
 
     // The splash appears with the first frame. Throws `DataFolderError`.
     Application(QQuickWindow& window, const Options& options);
-    // Waits for a running save; on the main menu, saves a changed career first.
+    // Waits for a running save; saves a changed career first, on the main menu or before its first season.
     ~Application();
 
     FrameLoop& frames() { return m_frames; }

@@ -1,9 +1,13 @@
 #include "app/launch.h"
 
 #include "app/application.h"
+#include "core/career/game_manager.h"
 #include "core/edition/app_config.h"
+#include "platform/engine/per_run.h"
+#include "platform/engine/prefabs.h"
 #include "platform/pictures/picture_loader.h"
 #include "platform/text.h"
+#include "shell/theme/theme.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -25,7 +29,21 @@ void prepareWindow(QQuickWindow& window) {
     window.setIcon(QPixmap::fromImage(loadPicture("icon_" + QGuiApplication::applicationName(), {256, 256})));
 }
 
-int play(const std::shared_ptr<const AppConfig>& edition, const QString& dataFolder) {
+void showWhyItCannotStart(QQuickWindow& window, const std::shared_ptr<const AppConfig>& edition,
+                          const QString& reason) {
+    GameManager::app = edition;
+    Stage stage(window);
+    window.setColor(Theme().page);
+    Prefabs::load("CannotStartView", stage.column(), [&](QQuickItem& view) { view.setProperty("reason", reason); });
+    window.show();
+    QGuiApplication::exec();
+    stage.clear();
+    endRun();
+}
+
+// Without a folder it takes the standard one, as when it is started from its icon, where nobody reads standard error.
+int play(const std::shared_ptr<const AppConfig>& edition, const std::optional<QString>& chosenFolder) {
+    const QString dataFolder = chosenFolder.value_or(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QQuickWindow window;
     prepareWindow(window);
     try {
@@ -35,6 +53,9 @@ int play(const std::shared_ptr<const AppConfig>& edition, const QString& dataFol
         return QGuiApplication::exec();
     } catch (const DataFolderError& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (!chosenFolder) {
+            showWhyItCannotStart(window, edition, error.what());
+        }
         return EXIT_FAILURE;
     }
 }
@@ -76,8 +97,7 @@ int launch(int argc, char** argv, const std::shared_ptr<const AppConfig>& editio
     // The other render loops would drive the animations from a clock of their own.
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication qt(argc, argv);
-    const QString standardFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return play(edition, parser.isSet(data) ? parser.value(data) : standardFolder);
+    return play(edition, parser.isSet(data) ? std::optional(parser.value(data)) : std::nullopt);
 }
 
 } // namespace kivo

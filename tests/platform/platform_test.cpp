@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_loader.h"
 #include "platform/storage/capped_file.h"
+#include "platform/storage/data_folder.h"
 #include "playtest/playtest.h"
 #include "shell/test_scene.h"
 #include "support/captured_log.h"
@@ -43,6 +44,19 @@ TEST(Settings, WhatCannotBeUnderstoodIsLoggedAndLeftToItsDefault) {
 
     EXPECT_EQ(Settings(folder.path()).value("service_url"), "");
     EXPECT_THAT(log.errors.back(), HasSubstr("cannot be read"));
+}
+
+TEST(DataFolder, OnlyARunningGameKeepsAnotherOut) {
+    const QTemporaryDir folder;
+    for (const char* leftBehind : {"", "4242\nvantrell\nanother-machine\n"}) {
+        QFile lock(folder.filePath("lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(leftBehind);
+        lock.close();
+
+        const DataFolder running(folder.path());
+        EXPECT_THROW(DataFolder{folder.path()}, DataFolderError);
+    }
 }
 
 TEST(CappedFile, KeepsItsNewestLinesWhole) {

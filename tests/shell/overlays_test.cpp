@@ -48,6 +48,7 @@ TEST_F(Overlays, TheNewestTakesTheTapsAndEachAnswersOnce) {
 
     question.onClickYes();
     question.onClickNo();
+    game.galleryShot("overlay_notice");
     game.run("tap Fine\ntap OK\nabsent Lowest");
     EXPECT_THAT(answers, ElementsAre("yes", "notice", "alert"));
 }
@@ -56,6 +57,7 @@ TEST_F(Overlays, CoinsAreTakenOnlyWhenThereAreEnough) {
     PurchaseWithCoinsOverlay::load("Buy", "", 16, note("too dear"));
     game.run("tap Yes\nexpect \"Not Enough Coins!\"\ntap Cancel");
     PurchaseWithCoinsOverlay::load("Buy", "", 15, note("bought"));
+    game.galleryShot("overlay_purchase_with_coins");
     game.tap("Yes");
     EXPECT_THAT(answers, ElementsAre("bought"));
     EXPECT_EQ(GameManager::game().coinManager->coins(), 0);
@@ -64,6 +66,7 @@ TEST_F(Overlays, CoinsAreTakenOnlyWhenThereAreEnough) {
     EXPECT_EQ(game.soundsPlayed.last(), "effects/bubble");
 
     PurchaseWithCashOverlay::load("Build", "", 25'000, note("built"), note("declined"));
+    game.galleryShot("overlay_purchase_with_cash");
     game.run("expect $25,000\ntap No");
     EXPECT_EQ(answers.back(), "declined");
 }
@@ -93,6 +96,7 @@ TEST_F(Overlays, APlayersWordsAreTypedOut) {
     game.wait(0.2);
     EXPECT_TRUE(game.shows("Howzat!"));
     EXPECT_EQ(game.soundsPlayed.count("effects/type"), 3);
+    game.galleryShot("overlay_player_chat");
 }
 
 } // namespace kivo

@@ -2,10 +2,12 @@
 #include "core/career/game_manager.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
+#include "core/saves/save_game_app_state_definition.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "engagement/services/network.h"
 #include "playtest/loopback_server.h"
 #include "playtest/playtest.h"
+#include "shell/main_menu/save_career.h"
 
 #include <QDir>
 #include <QTcpSocket>
@@ -62,11 +64,43 @@ TEST(StartScreen, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(GameManager::bank().balance(), 654'321);
 }
 
+TEST(ClosingTheWindow, KeepsANewCareerARunningSaveAndTheMainMenusChanges) {
+    Playtest game({.edition = "bailcraft"});
+    const auto balanceAfterRestart = [&] {
+        game.run("restart\ntap Continue\nscene main_menu\ndismiss");
+        return GameManager::bank().balance();
+    };
+    const auto spendDownTo = [](int balance) {
+        GameManager::bank().setBalance(balance);
+        SaveGameCheckpoint::yesPleaseSave = true;
+    };
+
+    game.run("tap \"New Game\"\ndismiss\ntap Next\ndismiss\ntap Next\ndismiss\ntap \"Create Team\"");
+    game.scene("show_divisions");
+    EXPECT_EQ(balanceAfterRestart(), 500'000);
+
+    spendDownTo(400'000);
+    EXPECT_EQ(balanceAfterRestart(), 400'000);
+
+    // This save is the first since the file was forgotten, so it is still waiting to read the other slot.
+    spendDownTo(300'000);
+    SaveGameAppStateDefinition::definition.dropEntity();
+    saveCareer();
+    EXPECT_EQ(balanceAfterRestart(), 300'000);
+
+    // Half a match must not reach the file.
+    game.run("tap \"Match Center\"\ndismiss\ntap @playLeague\ndismiss\ntap \"Select Lineup\"\ndismiss\ntap @next");
+    spendDownTo(250'000);
+    EXPECT_EQ(balanceAfterRestart(), 300'000);
+}
+
 TEST(StartScreen, DamagedFilesAreReportedOnce) {
     Playtest game({.edition = "bailcraft"});
     writeDataFile(game, "savedGames.gd", "not a save");
     writeDataFile(game, "rando_shit.gd", "nor this");
-    game.run("expect \"Profile Damaged\"\nexpect \"Save File Damaged\"\ndismiss");
+    game.run("expect \"Profile Damaged\"\nexpect \"Save File Damaged\"");
+    game.galleryShot("overlay_save_damaged");
+    game.dismiss();
     EXPECT_TRUE(QFile::exists(game.dataFolder() + "/savedGames.gd_unreadable_1"));
     game.run("tap \"New Game\"\ndismiss\ntap @back\nexpect \"New Game\"\nabsent Damaged");
 }

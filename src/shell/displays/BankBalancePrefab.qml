@@ -13,7 +13,7 @@ TapArea {
     MoneyTextPrefab {
         id: cash
 
-        anchors { right: parent.right; bottom: parent.bottom }
+        anchors { right: parent.right; bottom: parent.verticalCenter }
         font.pixelSize: Theme.body
         number: Career.cash
         opacity: balance.down ? 0.6 : 1

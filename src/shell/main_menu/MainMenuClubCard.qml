@@ -19,7 +19,7 @@ Item {
 
         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         path: card.menu.leagueLogo
-        size: 80
+        size: Math.min(80, card.height - 16)
     }
 
     TapArea {

@@ -25,15 +25,6 @@ Rectangle {
 
     onShowsBarsChanged: if (showsBars) Sounds.play(Sounds.SWOOSH)
 
-    Item {
-        id: page
-
-        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: frame.margin }
-        anchors.bottom: lowerBar.visible ? lowerBar.top : parent.bottom
-        anchors.topMargin: Math.min(frame.margin, Theme.gap)
-        anchors.bottomMargin: Math.min(frame.margin, Theme.gap)
-    }
-
     TopBannerPrefab {
         id: header
 
@@ -44,6 +35,16 @@ Rectangle {
         onAssistantClicked: frame.scene.loadOverlay()
 
         Behavior on opacity { NumberAnimation { duration: 700; easing.type: Easing.OutQuad } }
+    }
+
+    // Above the header, whose touch areas must not take taps from it.
+    Item {
+        id: page
+
+        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: frame.margin }
+        anchors.bottom: lowerBar.visible ? lowerBar.top : parent.bottom
+        anchors.topMargin: Math.min(frame.margin, Theme.gap)
+        anchors.bottomMargin: Math.min(frame.margin, Theme.gap)
     }
 
     DefaultLowerDualButton {

@@ -58,21 +58,24 @@ Rectangle {
 
         Loader {
             active: header.showsBalances
-            sourceComponent: Column {
-                width: Math.max(cash.implicitWidth, coins.implicitWidth)
+            // The two figures are stacked closer than a finger is wide, so their touch areas reach past them: that of the
+            // cash to the left, and that of the coins below the header.
+            sourceComponent: Item {
+                implicitWidth: Math.max(cash.implicitWidth, coins.implicitWidth)
+                implicitHeight: header.height
 
                 BankBalancePrefab {
                     id: cash
 
-                    width: parent.width
-                    height: header.height / 2
+                    anchors.right: parent.right
+                    width: Math.max(implicitWidth, 2 * coins.width + Theme.gap)
+                    height: parent.height
                 }
 
                 CoinBalancePrefab {
                     id: coins
 
-                    width: parent.width
-                    height: header.height / 2
+                    anchors { right: parent.right; top: parent.verticalCenter }
                 }
             }
         }

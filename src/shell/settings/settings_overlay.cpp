@@ -5,7 +5,6 @@
 #include "engagement/services/remote_settings_manager.h"
 #include "engagement/sharing/ui/share_overlay.h"
 #include "platform/device/device.h"
-#include "shell/overlays/full_screen_overlay.h"
 #include "shell/sound/sounds.h"
 
 namespace kivo {
@@ -39,9 +38,7 @@ void SettingsOverlay::updateUX() {
 }
 
 void SettingsPrefab::onClick() {
-    if (!FullScreenOverlay::isJobRunning()) {
-        placeOnCanvas<SettingsOverlay>("SettingsOverlay");
-    }
+    placeOnCanvas<SettingsOverlay>("SettingsOverlay");
 }
 
 } // namespace kivo

@@ -5,7 +5,10 @@ import Kivo.Shell
 SplashBase {
     Rectangle {
         anchors.fill: parent
-        color: Theme.page
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.bar }
+            GradientStop { position: 1; color: Qt.darker(Theme.accent, 1.9) }
+        }
     }
 
     Column {

@@ -33,6 +33,7 @@ StartMenuBase {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(20, (sky.height - 150 - height) / 2 + 8)
+        spacing: 4
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
