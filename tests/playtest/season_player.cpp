@@ -66,7 +66,7 @@ void raiseCash(Playtest& game) {
     if (career().coinManager->coins() < CHEAPEST_CASH_IN_COINS) {
         comeBackTomorrow(game);
     } else {
-        visit(game, "@coinBalance", [&] { game.run("tap Buy 1\ntap @yes"); });
+        visit(game, "@coinBalance", [&] { game.tap({"Buy", 1}); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/stage.h"
 
 #include "foundation/guarded.h"
+#include "platform/engine/row_incubator.h"
 #include "platform/engine/singleton.h"
 #include "platform/pictures/picture_provider.h"
 
@@ -36,6 +37,7 @@ Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     QGuiApplication::setFont(font);
 
+    m_engine.setIncubationController(new RowIncubator(&m_engine));
     m_engine.addImportPath(":/qt/qml");
     m_engine.addImageProvider("art", new PictureProvider);
 

@@ -12,7 +12,9 @@ ListView {
     property bool isRestored: false
 
     boundsBehavior: Flickable.StopAtBounds
-    cacheBuffer: 0
+    // Rows near the view are made between frames, and kept. A row's height settles only after it is made, so a list that
+    // dropped its rows at once could make and drop the same ones for ever while it looked for its end.
+    cacheBuffer: 2400
     clip: true
     currentIndex: -1
     spacing: Theme.gap
