@@ -1,7 +1,9 @@
 #include "playtest/monkey.h"
 
 #include "foundation/random.h"
+#include "match/controller/match_controller.h"
 #include "playtest/playtest.h"
+#include "shell/overlays/overlay.h"
 
 #include <array>
 
@@ -16,6 +18,9 @@ constexpr std::array TEXTS{"",
                            "%1 {0} %s",
                            "ঢাকা টাইগার্স 🏏",
                            "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+// Several times what the longest match takes it.
+constexpr int MOST_STEPS_AWAY = 8000;
 
 int draw(qsizetype count) {
     return rng::range(0, static_cast<int>(count));
@@ -43,7 +48,13 @@ void useAnyControl(Playtest& game, bool drags) {
 } // namespace
 
 void playLikeAMonkey(Playtest& game, int steps) {
+    int lastAtHome = 0;
     for (int step = 0; step < steps; ++step) {
+        if (game.isOn("main_menu") && Overlay::allOpen().isEmpty()) {
+            lastAtHome = step;
+        } else if (step - lastAtHome > MOST_STEPS_AWAY) {
+            throw PlaytestFailure("There seems to be no way back to the main menu");
+        }
         const int roll = draw(100);
         if (roll < 82) {
             useAnyControl(game, roll < 5);
@@ -52,7 +63,7 @@ void playLikeAMonkey(Playtest& game, int steps) {
         } else if (roll < 91) {
             game.back();
         } else {
-            game.wait(draw(20) / 10.0);
+            game.wait(MatchController::isMatchInProgress() ? draw(30) : draw(20) / 10.0);
         }
     }
 }

@@ -55,6 +55,7 @@ TestSceneBase {
             SButton { text: "Fail"; glyph: "warning"; onClicked: scene.fail() }
 
             KivoList {
+                objectName: "rows"
                 width: parent.width
                 height: 150
                 model: 40

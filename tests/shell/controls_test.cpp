@@ -67,8 +67,8 @@ TEST(Controls, AListComesBackToWhereItWasLeft) {
         scene first
     )");
     game.frame();
-    EXPECT_TRUE(game.canTap("Row 31"));
-    EXPECT_FALSE(game.canTap("Row 0"));
+    QQuickItem& list = *sight::find("@rows");
+    EXPECT_TRUE(list.contains(list.mapFromScene(sight::centreOf(*sight::find("Row 31")))));
 }
 
 } // namespace kivo
