@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/career/game_manager.h"
 #include "core/edition/app_config.h"
+#include "platform/desktop/quit_on_signal.h"
 #include "platform/engine/per_run.h"
 #include "platform/engine/prefabs.h"
 #include "platform/pictures/picture_loader.h"
@@ -49,6 +50,7 @@ int play(const std::shared_ptr<const AppConfig>& edition, const std::optional<QS
     try {
         Application application(window, {.edition = edition, .dataFolder = dataFolder});
         application.frames().runInRealTime();
+        quitOnSignal();
         window.show();
         return QGuiApplication::exec();
     } catch (const DataFolderError& error) {

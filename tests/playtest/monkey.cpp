@@ -49,6 +49,7 @@ void useAnyControl(Playtest& game, bool drags) {
 
 void playLikeAMonkey(Playtest& game, int steps) {
     int lastAtHome = 0;
+    qsizetype linesChecked = game.logLines.size();
     for (int step = 0; step < steps; ++step) {
         if (game.isOn("main_menu") && Overlay::allOpen().isEmpty()) {
             lastAtHome = step;
@@ -64,6 +65,13 @@ void playLikeAMonkey(Playtest& game, int steps) {
             game.back();
         } else {
             game.wait(MatchController::isMatchInProgress() ? draw(30) : draw(20) / 10.0);
+        }
+        // The game answers a career that it cannot save or read with an alert, which the monkey would just tap away.
+        while (linesChecked < game.logLines.size()) {
+            const QString& line = game.logLines[linesChecked++];
+            if (line.startsWith("Cannot save") || line.startsWith("Cannot read savedGames")) {
+                throw PlaytestFailure(line);
+            }
         }
     }
 }

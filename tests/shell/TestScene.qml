@@ -47,7 +47,7 @@ TestSceneBase {
                 title: "Options"
 
                 KivoCheckbox { text: "Stop on wickets"; onClicked: { isOn = !isOn; scene.report("on " + isOn) } }
-                KivoSelector { options: ["Slow", "Fast"]; onSelected: index => { currentIndex = index; scene.report("speed " + index) } }
+                KivoSelector { options: ["Slow", "Fast"].map(label => ({ label, picture: "" })); onSelected: index => { currentIndex = index; scene.report("speed " + index) } }
             }
 
             NameBeingEditedPrefab { label: "club name"; name: "Tigers"; onSaved: newName => name = newName }

@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // Keeps all input from what lies beneath it.
 MouseArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // Repeats while something is held: at once, then every 0.2 s, after five times every 0.1 s, after twelve every 0.04 s.
 Item {
@@ -19,7 +18,7 @@ Item {
     onIsHeldChanged: {
         count = 0
         // Later, because the first call may well disable the button whose state is being read.
-        Qt.callLater(isHeld ? repeat : ended)
+        Qt.callLater(isHeld ? repeat : ended) // qmllint disable type
     }
 
     Timer {

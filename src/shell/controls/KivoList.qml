@@ -24,7 +24,7 @@ ListView {
 
     Component.onCompleted: {
         if (retainScroll) {
-            Qt.callLater(() => {
+            Qt.callLater(() => { // qmllint disable type
                 list.forceLayout()
                 list.contentY = list.originY + Math.max(0, Math.min(memory.position(), list.contentHeight - list.height))
                 list.isRestored = true

@@ -1,8 +1,9 @@
 import QtQuick
 import Kivo.Controls
 
-// A radio list. Bind `currentIndex` to the state, and change the state in `onSelected`.
-Column {
+// A radio list, as a grid of cards. Each option has a `label` and a `picture`.
+// Bind `currentIndex` to the state, and change the state in `onSelected`.
+Grid {
     id: selector
 
     property var options: []
@@ -11,32 +12,39 @@ Column {
     signal selected(int index)
 
     width: parent ? parent.width : 0
+    columns: 3
+    spacing: Theme.gap
 
     Repeater {
         model: selector.options
 
-        TapArea {
+        TapCard {
             id: option
 
             required property int index
-            required property string modelData
-            readonly property bool isChecked: index === selector.currentIndex
+            required property var modelData
 
             Accessible.role: Accessible.RadioButton
-            Accessible.checked: isChecked
-            width: selector.width
-            text: modelData
+            Accessible.checked: selected
+            width: (selector.width + selector.spacing) / selector.columns - selector.spacing
+            height: 64
+            color: selected ? Qt.darker(Theme.accent, 1.7) : Theme.card
+            selected: index === selector.currentIndex
+            text: modelData.label
             onClicked: selector.selected(index)
 
-            Icon {
-                height: parent.height
-                color: option.shade(option.isChecked ? Theme.highlight : Theme.secondaryText)
-                name: option.isChecked ? "radio_button_checked" : "radio_button_unchecked"
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 11
+                width: 33
+                height: 22
+                path: option.modelData.picture
             }
 
             KivoText {
-                anchors { fill: parent; leftMargin: 32 }
-                font.pixelSize: Theme.large
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 39
+                font.bold: option.selected
                 text: option.text
             }
         }

@@ -22,7 +22,7 @@ Row {
     height: 20
     spacing: 2
 
-    onLevelChanged: Qt.callLater(show)
+    onLevelChanged: Qt.callLater(show) // qmllint disable type
 
     Repeater {
         model: bar.maxLevel

@@ -5,7 +5,7 @@ import Kivo.Controls
 Rectangle {
     id: bar
 
-    property real phase: 0
+    property real phase
 
     objectName: "loadingBar"
     Accessible.name: "Loading"

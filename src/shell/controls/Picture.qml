@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 import Kivo.Platform
 
 // A picture from assets/art by its path, drawn sharp at the size it is given.
@@ -20,6 +19,7 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         source: isWanted ? "image://art/" + Stage.tinted(picture.path, picture.tint) : ""
+        // qmllint disable type
         sourceSize: Qt.size(Math.round(picture.width * Stage.pixelScale), Math.round(picture.height * Stage.pixelScale))
     }
 }

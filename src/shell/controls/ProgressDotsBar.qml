@@ -17,7 +17,7 @@ Item {
     implicitWidth: 200
     implicitHeight: 34
 
-    onLastLitChanged: Qt.callLater(growth.restart)
+    onLastLitChanged: Qt.callLater(growth.restart) // qmllint disable type
 
     NumberAnimation {
         id: growth

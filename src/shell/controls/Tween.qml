@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // A number that never jumps: `current` begins at `first`, and moves to `value` then and whenever that changes.
 SequentialAnimation {

@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // `Blink on opacity {}`
 SequentialAnimation {

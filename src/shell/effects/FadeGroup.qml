@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // Fades in over 0.4 s after `showDelay`, and out over 0.2 s. It stops taking taps as soon as it is hidden.
 Item {

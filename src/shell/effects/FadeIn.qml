@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // `FadeIn on opacity {}` brings an item in when it appears: after 0.2 s, over 0.7 s.
 SequentialAnimation {

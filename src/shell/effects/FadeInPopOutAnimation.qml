@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // `FadeInPopOutAnimation on opacity {}` shows an item for a while; `finished` follows.
 SequentialAnimation {

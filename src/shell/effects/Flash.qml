@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // After `begin(times)`, `isLit` changes times + 1 times, every 0.2 s, starting with true. Bind a colour to it.
 Timer {

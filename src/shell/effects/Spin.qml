@@ -1,5 +1,4 @@
 import QtQuick
-import Kivo.Controls
 
 // `Spin on rotation {}` turns an item for ever.
 NumberAnimation {

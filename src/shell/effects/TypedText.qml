@@ -15,11 +15,14 @@ Item {
 
     onLengthChanged: if (length % 3 === 0) Sounds.play(Sounds.TYPE)
 
-    SequentialAnimation on length {
+    SequentialAnimation {
         running: typed.isTyped
 
         PauseAnimation { duration: 300 }
-        NumberAnimation { from: 0; to: typed.fullText.length; duration: 20 * typed.fullText.length }
+        NumberAnimation {
+            target: typed; property: "length"; from: 0; to: typed.fullText.length
+            duration: 20 * typed.fullText.length
+        }
     }
 
     Paragraph {

@@ -37,7 +37,7 @@ MainMenuBlob {
 
                 PauseAnimation { duration: 2500 }
                 NumberAnimation { to: 0; duration: 700 }
-                ScriptAction { script: ++tile.turn }
+                ScriptAction { script: ++tile.turn } // qmllint disable type
                 NumberAnimation { to: 1; duration: 700 }
             }
         }

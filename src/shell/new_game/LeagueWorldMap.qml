@@ -40,5 +40,5 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => world.isPlaced = true)
+    Component.onCompleted: Qt.callLater(() => world.isPlaced = true) // qmllint disable type
 }

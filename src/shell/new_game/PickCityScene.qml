@@ -25,8 +25,9 @@ PickCitySceneBase {
                     text: "Where is your home ground?"
                 }
 
-                Caption {
+                PartlyBoldText {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.highlight
                     text: scene.cityOptions.length + " cities to choose from"
                 }
             }

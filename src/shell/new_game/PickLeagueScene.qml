@@ -37,44 +37,10 @@ PickLeagueSceneBase {
                 }
             }
 
-            Grid {
-                columns: 3
-                spacing: Theme.gap
-
-                Repeater {
-                    model: scene.regions
-
-                    TapCard {
-                        id: choice
-
-                        required property int index
-                        required property var modelData
-
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.checked: selected
-                        width: (choices.width - 2 * Theme.gap) / 3
-                        height: 64
-                        color: selected ? Qt.darker(Theme.accent, 1.7) : Theme.card
-                        selected: index === scene.regionIndex
-                        text: modelData.label
-                        onClicked: scene.onNewRegionSelected(index)
-
-                        Picture {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 11
-                            width: 33
-                            height: 22
-                            path: choice.modelData.flag
-                        }
-
-                        KivoText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 39
-                            font.bold: choice.selected
-                            text: choice.text
-                        }
-                    }
-                }
+            KivoSelector {
+                currentIndex: scene.regionIndex
+                options: scene.regions
+                onSelected: index => scene.onNewRegionSelected(index)
             }
         }
     }

@@ -51,7 +51,7 @@ void PickLeagueScene::onStart() {
         const QJsonValue place = places[QString(league.label)];
         const Country& country = TeamGenerator::leagueToCountriesMapping.at(league.type).front();
         regions.append(QVariant::fromValue(LeagueRegion{.label = league.label,
-                                                        .flag = qs(country.getFlagSprite()),
+                                                        .picture = qs(country.getFlagSprite()),
                                                         .outline = QString("maps/world_") + league.map,
                                                         .place = {place[0].toDouble(), place[1].toDouble()}}));
     }

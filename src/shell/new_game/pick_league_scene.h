@@ -7,7 +7,8 @@ namespace kivo {
 struct LeagueRegion {
     Q_GADGET
     KIVO_FIELD(QString, label);
-    KIVO_FIELD(QString, flag);
+    // Its flag.
+    KIVO_FIELD(QString, picture);
     // Its shape on the world map, and its middle in fractions of that map.
     KIVO_FIELD(QString, outline);
     KIVO_FIELD(QPointF, place);

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // The main menu's offer of a coin for an advert, three times after each match.
-class RewardedVideoPopup : public ProjectBaseBehavior {
+class RewardedVideoPopup : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(RewardedVideoPopupBase)
     KIVO_FIELD(int, coinsToAward, COINS_PER_ADVERT);

@@ -11,6 +11,10 @@ HavingFunOverlayBase {
 
     AlertFrame {
         acknowledgeButton.primary: false
+        above: SwayingBalloonsEffect {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 80
+        }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -13,7 +13,7 @@ Rectangle {
     clip: true
     color: Theme.headlines
 
-    onDistanceChanged: Qt.callLater(journey.restart)
+    onDistanceChanged: Qt.callLater(journey.restart) // qmllint disable type
 
     SequentialAnimation {
         id: journey
