@@ -68,7 +68,7 @@ Column {
             detail: "Level " + tiles.menu.academyLevel
             glyph: "school"
             text: "Youth Academy"
-            tint: "#A263F2"
+            tint: Theme.purple
             onClicked: Navigation.loadYouthAcademy()
         }
     }

@@ -38,6 +38,7 @@ class Theme : public QObject {
     KIVO_FIELD(QColor, orange, toQColor(KivoColor::ORANGEISH));
     KIVO_FIELD(QColor, gold, toQColor(KivoColor::STAR_GOLD));
     KIVO_FIELD(QColor, blue, toQColor(KivoColor::GAME_BLUE));
+    KIVO_FIELD(QColor, purple, "#A263F2");
     KIVO_FIELD(QColor, lightRed, toQColor(KivoColor::LIGHT_RED));
     KIVO_FIELD(QColor, darkRed, toQColor(KivoColor::RED));
     KIVO_FIELD(QColor, lightGray, toQColor(KivoColor::LIGHT_GRAY));

@@ -20,7 +20,7 @@ TapArea {
         anchors.fill: parent
         border.color: day.isAvailable ? Theme.gold : day.isClaimed ? Theme.positive : Theme.portrait
         border.width: day.isAvailable ? 2 : 1
-        color: day.shade(Qt.tint(Theme.page, Qt.alpha(day.isClaimed ? Theme.positive : day.isAvailable ? Theme.gold : "#A263F2",
+        color: day.shade(Qt.tint(Theme.page, Qt.alpha(day.isClaimed ? Theme.positive : day.isAvailable ? Theme.gold : Theme.purple,
                                                       day.isAvailable || day.isClaimed || day.isLast ? 0.2 : 0)))
     }
     PrizeRays {

@@ -15,7 +15,7 @@ WheelOfFortuneInvestmentPrefabBase {
         detail: wheel.spinsLeft > 1 ? wheel.spinsLeft + " spins left" : wheel.spinsLeft === 1 ? "1 spin left" : "A free spin comes every day"
         picture: "wheel/wheel"
         text: "Wheel of Fortune"
-        tint: "#A263F2"
+        tint: Theme.purple
         onClicked: wheel.onClick()
     }
 }
