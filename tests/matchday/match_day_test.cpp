@@ -75,6 +75,8 @@ TEST_F(MatchDay, ASeasonIsPlayedToItsEndAndEveryReportMatchesTheBank) {
     // The match centre leads back here, and the prize is not paid again.
     game.run("open match_center\ntap \"Finish Season\"\ntap Continue\nexpect \"Total Cash\"");
     EXPECT_EQ(career.bankBalance(), withPrize);
+    const QString prize = moneyText(season.division->getWinningsForPosition(1));
+    EXPECT_FALSE(game.waitUntil([&] { return game.shows(prize); }, 6));
     game.run("wait 1\ntap \"End Season\"\nexpect \"Starting New Season...\"\nscene main_menu");
     EXPECT_EQ(career.currentYear(), season.year + 1);
     EXPECT_EQ(career.currentSeason()->division->divisonNumber, 5);
@@ -83,18 +85,29 @@ TEST_F(MatchDay, ASeasonIsPlayedToItsEndAndEveryReportMatchesTheBank) {
 TEST_F(MatchDay, BeatingTheLegendsPaysOnceAndTheNextSideWaitsItsTurn) {
     EXPECT_FALSE(game.shows("Legends"));
     GameManager::randoShit->totalMatchesPlayed = 8;
-    GameManager::simulateGames = GameManager::DEBUG_isDebugMode = GameManager::biasToAlwaysWin = true;
+    setSkills(club(), 300);
     game.run("open match_center\nexpect \"Next match in 2d 11:59:\"");
     game.galleryShot("match_center_legends");
+    game.run("tap @playLegends\nexpect \"Win prediction\"");
+    game.galleryShot("preview_legends");
     game.run(R"(
-        tap @playLegends
-        scene scorecard
-        open match_center
-        tap "Claim Rewards"
-        expect "Available in 2d 11:59:"
+        tap "Select Lineup"
+        play-match
+        tap "Next"
+        scene attribute_growth
+        tap "Next"
+        scene main_menu
+        dismiss
+        tap "Match Center"
+        expect "Round 1 of"
+        expect "Claim Rewards"
     )");
-    EXPECT_EQ(GameManager::game().coinManager->coins(), CoinManager::STARTING_COINS + 50);
-    EXPECT_FALSE(game.canTap("Join"));
+    game.galleryShot("match_center_legends_won");
+    const CoinManager& purse = *GameManager::game().coinManager;
+    const int coins = purse.coins();
+    game.run("tap \"Claim Rewards\"\nexpect \"Available in 2d 11:\"");
+    EXPECT_EQ(purse.coins(), coins + 50);
+    EXPECT_FALSE(game.canTap("@playLegends"));
 }
 
 } // namespace kivo

@@ -116,6 +116,7 @@ TEST_F(WatchedMatch, OnlyAFailedReviewIsUsedUp) {
     };
     review(0, "Review successful");
     EXPECT_EQ(inning().wickets, 0);
+    EXPECT_TRUE(game.shows("overturned"));
     simulate("L");
     game.tap("Skip");
     EXPECT_EQ(MatchController::current().reviewsLeft, 2);
@@ -130,6 +131,7 @@ TEST_F(WatchedMatch, OnlyAFailedReviewIsUsedUp) {
 TEST_F(WatchedMatch, TheBowlingPlanNeverGivesTwoOversInARow) {
     settings().speed = SimulationSpeed::VERY_FAST;
     start(false);
+    game.galleryShot("bowling_view_start");
     game.tap("Choose Bowler");
     game.galleryShot("overlay_one_click_bowler");
     game.tap("@bowler");
@@ -175,6 +177,9 @@ TEST_F(WatchedMatch, ThePowerplayKeepsAllButTwoFieldersInTheCircle) {
         expect "Deep Point"
         drag @fielder2 -88 0
         expect "2 / 2"
+    )");
+    game.galleryShot("fielding_tactics_editing");
+    game.run(R"(
         type "Field name" "Ring"
         tap "Save"
     )");

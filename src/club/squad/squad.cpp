@@ -65,6 +65,11 @@ bool isContractDue(const Player& player) {
                                                           GameManager::currentSeason().getRoundsRemaining() == 1));
 }
 
+void reconsiderRetirement(Player& player) {
+    player.currentContract.value().isPlanningToRetireAtEndOfContract = false;
+    SaveGameCheckpoint::yesPleaseSave = true;
+}
+
 int getReleaseRefund(const Player& player) {
     return PlayerContract::getPlayerContractValueRemaining(player) / 2;
 }

@@ -21,6 +21,8 @@ void nameCaptain(const std::shared_ptr<Player>& player);
 bool isTired(const Player& player);
 // His contract has run out, or does so after the next round.
 bool isContractDue(const Player& player);
+// He no longer means to retire when his contract ends.
+void reconsiderRetirement(Player& player);
 
 int getReleaseRefund(const Player& player);
 // Lets him go, and pays the club the refund.

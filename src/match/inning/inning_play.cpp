@@ -92,6 +92,7 @@ void Inning::makeLastBallDeadBall() {
     lastWicket.reset();
     --wickets;
     currentOver->balls.back() = {};
+    previousBallBowledDescription = "The decision is overturned. Not out!";
 }
 
 void Inning::postBallBowledCleanup() {

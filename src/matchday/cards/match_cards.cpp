@@ -15,6 +15,7 @@ BatterCard BatterCard::of(const Batter& batter) {
             .form = static_cast<int>(batter.getForm()) + 1,
             .handedness = qs(batter.batsman->batsmanType.getHandednessString()),
             .wicketReason = batter.wicketTaken ? qs(batter.wicketTaken->generateReasonString()) : "Not out",
+            .isOut = batter.isOut(),
             .isOnStrike = &batter == StaticInningState::onStrike.get()};
 }
 

@@ -18,6 +18,7 @@ struct BatterCard {
     KIVO_FIELD(int, form);
     KIVO_FIELD(QString, handedness);
     KIVO_FIELD(QString, wicketReason);
+    KIVO_FIELD(bool, isOut);
     KIVO_FIELD(bool, isOnStrike);
 
     static BatterCard of(const Batter& batter);

@@ -46,26 +46,18 @@ MouseArea {
         width: area.width
         dotSize: 16
 
-        Rectangle {
+        Tag {
             readonly property point place: field.fielders[area.fielder] ?? Qt.point(0, 0)
 
             x: Math.max(0, Math.min(field.width - width, (field.width - width) / 2 + place.x * field.unit))
             y: field.height / 2 - place.y * field.unit + (place.y > 120 ? 14 : -38)
             z: 1
-            width: label.width + 16
             height: 24
             color: Theme.bar
-            opacity: area.isEditable && area.fielder >= 0 && !area.pressed && label.text !== "" ? 1 : 0
-            radius: 12
+            opacity: area.isEditable && area.fielder >= 0 && !area.pressed && text !== "" ? 1 : 0
+            text: area.positionName
 
             Behavior on opacity { NumberAnimation { duration: 150 } }
-
-            KivoText {
-                id: label
-
-                anchors.centerIn: parent
-                text: area.positionName
-            }
         }
     }
 }

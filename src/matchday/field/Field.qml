@@ -9,24 +9,15 @@ Ground {
     required property var diagram
     readonly property var fielders: diagram.fielders
     property bool isEditable: false
-    property real dotSize: 11
+    property real dotSize: 12
 
-    Rectangle {
+    Tag {
         x: (field.width - width) / 2
         y: field.height * 0.83 - height / 2
-        width: banner.width + 16
-        height: 18
         color: Theme.scrim
-        radius: 9
+        text: "POWERPLAY"
+        textColor: Theme.gold
         visible: field.diagram.isPowerPlay
-
-        SectionLabel {
-            id: banner
-
-            anchors.centerIn: parent
-            color: Theme.gold
-            text: "Powerplay"
-        }
     }
 
     Repeater {
@@ -38,7 +29,7 @@ Ground {
             objectName: "fielder" + (index + 1)
             width: field.dotSize
             border.color: field.isEditable ? Theme.gold : Theme.text
-            border.width: field.isEditable ? 3 : 1
+            border.width: field.isEditable ? 3 : 1.5
             color: field.diagram.color
             place: field.fielders[index] ?? Qt.point(0, 0)
 

@@ -22,14 +22,17 @@ BattingLineupSceneBase {
                 onClicked: scene.onClickViewProfile(index)
 
                 BatterRuns {
+                    bottomPadding: 2
                     leftPadding: 4
                     rightPadding: Theme.gap
+                    topPadding: 6
                     batter: item.row.batter
                     visible: item.row.hasComeIn
                 }
 
                 Caption {
-                    height: 28
+                    height: 40
+                    color: item.row.batter.isOut ? Theme.lightRed : Theme.green
                     text: item.row.batter.wicketReason
                     visible: item.row.hasComeIn
                 }

@@ -21,7 +21,8 @@ void BattingLineupScene::refresh() {
     for (int place = 0; place < std::ssize(order); ++place) {
         squad::markBattingPosition(*order[place]->batsman, place);
         items.push_back({.batter = BatterCard::of(*order[place]),
-                         .hasComeIn = place<nextIn, .canMoveUp = place> nextIn,
+                         .hasComeIn = place < nextIn,
+                         .canMoveUp = nextIn < place,
                          .canMoveDown = place + 1 < std::ssize(order)});
     }
     m_rows.setRows(std::move(items));

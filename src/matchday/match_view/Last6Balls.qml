@@ -38,6 +38,7 @@ Row {
 
             Heading {
                 anchors.centerIn: parent
+                color: slot.mark === "4" || slot.mark === "6" ? Theme.green : Theme.text
                 font.pixelSize: slot.mark.length > 2 ? Theme.small : Theme.body
                 text: slot.isWicket ? "" : slot.mark
             }

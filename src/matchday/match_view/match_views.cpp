@@ -36,7 +36,7 @@ void BowlingViewScene::onClickNext() {
 }
 
 QString BowlingViewScene::getStoppedButtonText() const {
-    if (!hasBowler && !inning().isEndOfInning()) {
+    if (!hasBowler) {
         return "Choose Bowler";
     }
     return field.breaksPowerPlayRule() ? "Only 2 fielders allowed outside circle" : "Simulate";

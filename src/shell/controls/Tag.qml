@@ -4,6 +4,7 @@ import Kivo.Controls
 // A word or two on a coloured pill.
 Rectangle {
     property alias text: label.text
+    property alias textColor: label.color
 
     implicitWidth: label.width + 16
     implicitHeight: 20

@@ -101,7 +101,7 @@ void RosterUserTeamScene::onClickDontRetire(int place) {
         " is planning to retire at the end of the season. Convince them to stay with a few extra coins!";
     const Action convince = [this, player] {
         KivoAnalytics::logEvent(LogKeys::EVENT_SPEND_COINS, "reconsider_retirement");
-        player->currentContract.value().isPlanningToRetireAtEndOfContract = false;
+        squad::reconsiderRetirement(*player);
         refresh();
     };
     PurchaseWithCoinsOverlay::load("Reconsider Retirement?", offer, CoinManager::RECONSIDER_RETIREMENT_COST, convince);

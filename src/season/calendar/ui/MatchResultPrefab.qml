@@ -21,9 +21,19 @@ TintedCard {
             size: 56
         }
 
+        KivoText {
+            x: Theme.gap
+            width: parent.width - 2 * Theme.gap
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+            minimumPixelSize: Theme.small
+            topPadding: 4
+            text: side.total.club.name
+        }
+
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
-            topPadding: 4
+            topPadding: 2
             font.pixelSize: Theme.title
             text: side.total.score
         }

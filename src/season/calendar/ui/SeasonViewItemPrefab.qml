@@ -15,13 +15,20 @@ Column {
 
     TapCard {
         width: parent.width
-        height: 64
+        height: 68
         text: "Season " + summary.row.year
         onClicked: summary.opened()
 
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: 4 }
             spacing: Theme.gap
+
+            GlyphBadge {
+                readonly property bool isChampion: summary.row.position === 1 && !summary.row.isInProgress
+
+                glyph: isChampion ? "emoji_events" : summary.row.isInProgress ? "sports_cricket" : "flag"
+                tint: isChampion ? Theme.gold : Theme.highlight
+            }
 
             Column {
                 Layout.fillWidth: true
@@ -61,14 +68,14 @@ Column {
             height: words.height + 16
 
             Rectangle {
-                x: 23
+                x: 33
                 width: 2
                 height: parent.height
                 color: Theme.border
             }
 
             Rectangle {
-                x: 19
+                x: 29
                 y: 13
                 width: 10
                 height: 10
@@ -79,9 +86,9 @@ Column {
             Column {
                 id: words
 
-                x: 40
+                x: 50
                 y: 10
-                width: parent.width - 48
+                width: parent.width - 58
                 spacing: 4
 
                 Paragraph {

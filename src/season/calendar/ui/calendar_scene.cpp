@@ -5,6 +5,7 @@
 #include "core/utils/utils.h"
 #include "engagement/assistant/assistant.h"
 #include "match/scorecard/scorecard.h"
+#include "platform/engine/per_run.h"
 #include "season/calendar/match_day_calendar_item.h"
 #include "season/league/division.h"
 #include "season/seasons/season.h"
@@ -18,6 +19,11 @@
 namespace kivo {
 namespace {
 
+// The screen is made anew on coming back from a season's table.
+struct CalendarTab {
+    bool returnsToSeasons = false;
+};
+
 QString calendarResult(const Scorecard& scorecard) {
     const auto winner = scorecard.getWinningTeamOrNullIfTie();
     if (!winner) {
@@ -28,12 +34,11 @@ QString calendarResult(const Scorecard& scorecard) {
 
 CalendarFixtureRow calendarRowFor(const std::shared_ptr<MatchDayCalendarItem>& item, const Season& season) {
     const auto date = QDateTime::fromSecsSinceEpoch(item->dateTime.time_since_epoch().count(), Qt::UTC);
-    const bool isHome = item->homeTeam->isUserTeam();
     const auto scorecard = season.getScorecardForMatchDay(item->matchNumber);
     return {.date = QLocale::c().toString(date, "MMM dd"),
             .venue = qs(item->homeTeam->location.getTownAndCountryString()),
-            .opponent = ClubLook::of(isHome ? *item->awayTeam : *item->homeTeam),
-            .isHome = isHome,
+            .opponent = ClubLook::of(*item->opponentOfUser()),
+            .isHome = item->homeTeam->isUserTeam(),
             .isChampionsLeague = season.division->isChampionsLeague(),
             .isNext = item == season.getPlayerNextGame(),
             .result = scorecard ? calendarResult(*scorecard) : QString(),
@@ -63,7 +68,7 @@ SeasonSummaryRow seasonSummaryFor(const std::shared_ptr<Season>& season, const T
 
 void CalendarScene::onStart() {
     year = QString::number(game().currentSeason()->year);
-    if (Scene::currentScene() == Scene::SEASONS) {
+    if (std::exchange(perRun<CalendarTab>().returnsToSeasons, false) || Scene::currentScene() == Scene::SEASONS) {
         onClickLoadSeasons();
     } else {
         onClickLoadCalendar();
@@ -99,6 +104,7 @@ void CalendarScene::onClickFixture(int index) {
 }
 
 void CalendarScene::onClickSeason(int index) {
+    perRun<CalendarTab>().returnsToSeasons = true;
     Navigation::loadStandings(m_seasons.at(index).season);
 }
 

@@ -27,6 +27,19 @@ StandingsSceneBase {
             onClicked: Navigation.loadShowDivisonsInGame()
         }
 
+        // It takes the room that a small division leaves.
+        StandingsPodium {
+            id: podium
+
+            readonly property real room: parent.height - y - header.height - Theme.gap - table.count * 68
+
+            y: season.height + Theme.gap
+            width: parent.width
+            height: visible ? room : 0
+            leaders: scene.leaders
+            visible: room >= 140
+        }
+
         SectionLabel {
             x: 68
             anchors.verticalCenter: header.verticalCenter
@@ -36,16 +49,20 @@ StandingsSceneBase {
         StandingsFigures {
             id: header
 
-            anchors { right: parent.right; rightMargin: 10; top: season.bottom; topMargin: 6 }
+            anchors { right: parent.right; rightMargin: 10; top: podium.bottom; topMargin: podium.visible ? Theme.gap : 0 }
             figures: ["P", "W", "L", "T", "NRR", "PTS"]
             isHeader: true
         }
 
         KivoList {
+            id: table
+
             anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; topMargin: 2 }
             model: scene.rows
             spacing: 4
-            delegate: StandingsTeamItem {}
+            delegate: StandingsTeamItem {
+                height: Math.max(56, (table.height + table.spacing) / table.count - table.spacing)
+            }
         }
     }
 }

@@ -10,7 +10,6 @@ Card {
     required property var row
 
     width: ListView.view.width
-    height: 60
     border.color: row.isUserTeam ? Theme.accent : Theme.border
     color: row.isUserTeam ? Qt.tint(Theme.card, Qt.alpha(Theme.accent, 0.14)) : Theme.card
 
@@ -31,14 +30,17 @@ Card {
 
     Heading {
         anchors { left: parent.left; leftMargin: 68; right: marker.visible ? marker.left : parent.right; rightMargin: 6 }
-        y: 9
+        y: line.height / 2 - 21
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.small
         text: line.row.club.name
     }
 
     Tag {
         id: marker
 
-        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        anchors { right: parent.right; rightMargin: Theme.gap }
+        y: line.height / 2 - 22
         height: 18
         color: [Theme.positive, Theme.negative, Theme.orange][line.row.marker] ?? Theme.card
         text: ["Promotion", "Relegation", "Champions League"][line.row.marker] ?? ""
@@ -55,7 +57,8 @@ Card {
     StandingsFigures {
         id: figures
 
-        anchors { right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 8 }
+        anchors { right: parent.right; rightMargin: 10 }
+        y: line.height / 2 + 2
         figures: line.row.figures
     }
 }

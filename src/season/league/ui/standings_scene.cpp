@@ -10,6 +10,8 @@
 #include "season/seasons/season.h"
 #include "shell/navigation/scene_inputs.h"
 
+#include <span>
+
 namespace kivo {
 namespace {
 
@@ -42,6 +44,9 @@ void StandingsScene::onStart() {
     std::vector<StandingsRow> table;
     for (const Standing& line : season.getStandings()) {
         table.push_back(standingsRowFor(line, season));
+    }
+    for (const StandingsRow& row : std::span(table).first(3)) {
+        leaders.append(QVariant::fromValue(row.club));
     }
     table.front().marker = markerOfWinner(*season.division);
     table.back().marker = season.division->relegates() ? RELEGATION : NOTHING;

@@ -24,6 +24,8 @@ class StandingsScene : public kivo::SceneBaseBehavior, public BackButtonInterfac
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     KIVO_STATE(QString, seasonTitle);
     KIVO_STATE(bool, isCurrentSeason);
+    // The `ClubLook`s of the first three.
+    KIVO_STATE(QVariantList, leaders);
 
     // Where a place in the table leads.
     enum StandingsEnum { PROMOTION, RELEGATION, CHAMPIONS_LEAGUE, NOTHING };

@@ -40,6 +40,7 @@ MatchCenterLegendsPrefabBase {
                 objectName: "playLegends"
                 width: parent.width
                 enabled: tile.isButtonEnabled
+                primary: tile.timer === ""
                 text: tile.buttonText
                 onClicked: tile.onClickButton()
             }

@@ -9,13 +9,6 @@
 #include "shell/ticker/forty_two_prefab.h"
 
 namespace kivo {
-namespace {
-
-QString legendsCountdown(std::chrono::seconds left) {
-    return QString("%1d %2").arg(std::chrono::floor<std::chrono::days>(left).count()).arg(countdownText(left));
-}
-
-} // namespace
 
 void MatchCenterLegendsPrefab::onTimerTick(DateTime now) {
     MatchCenterLegendsGameManager& schedule = *game().legendsGameManager;
@@ -29,13 +22,13 @@ void MatchCenterLegendsPrefab::onTimerTick(DateTime now) {
     isButtonEnabled = match.startTime <= now;
     if (!isButtonEnabled) {
         buttonText = "Join";
-        timer = "Available in " + legendsCountdown(match.startTime - now);
+        timer = "Available in " + countdownTextWithDays(match.startTime - now);
     } else if (match.hasRewardToClaim()) {
         buttonText = "Claim Rewards";
         timer.clear();
     } else {
         buttonText = "Play";
-        timer = "Next match in " + legendsCountdown(match.endTime - now);
+        timer = "Next match in " + countdownTextWithDays(match.endTime - now);
     }
     emit changed();
 }

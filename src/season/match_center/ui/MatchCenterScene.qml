@@ -17,7 +17,7 @@ MatchCenterSceneBase {
                 spacing: Theme.margin
 
                 ValueRow {
-                    label: "League · " + scene.division
+                    label: scene.competition
                     value: scene.round
                 }
 

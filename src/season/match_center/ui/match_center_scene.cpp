@@ -25,7 +25,8 @@ void MatchCenterScene::onStart() {
     const Season& season = GameManager::currentSeason();
     const auto fixture = season.getPlayerNextGame();
     matchesPlayed = GameManager::randoShit->totalMatchesPlayed;
-    division = qs(season.division->printableDivsionTitle());
+    competition =
+        (season.division->isChampionsLeague() ? "" : "League · ") + qs(season.division->printableDivsionTitle());
     hasFixture = fixture != nullptr;
     if (hasFixture) {
         teams = PreviewTeams::of(*fixture);

@@ -15,7 +15,7 @@ class MatchCenterScene : public kivo::SceneBaseBehavior, public BackButtonInterf
     // In any career on this device.
     KIVO_STATE(int, matchesPlayed);
 
-    KIVO_STATE(QString, division);
+    KIVO_STATE(QString, competition);
     KIVO_STATE(QString, round);
     KIVO_STATE(bool, hasFixture);
     KIVO_STATE(kivo::PreviewTeams, teams);

@@ -3,7 +3,6 @@
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/player/player.h"
-#include "core/saves/save_game_checkpoint.h"
 #include "core/team/team.h"
 #include "core/utils/utils.h"
 #include "engagement/assistant/assistant.h"
@@ -57,7 +56,6 @@ QVariantList bestPlayersOf(const std::shared_ptr<Season>& season) {
 Task<> startNextSeason() {
     co_await nextFrame();
     GameManager::seasonManager().initNewSeason();
-    SaveGameCheckpoint::yesPleaseSave = true;
 }
 
 } // namespace
@@ -69,8 +67,10 @@ void EndSeasonScene::onClickBack() {
 }
 
 void EndSeasonScene::onClickContinue() {
-    if (!std::exchange(showsContent, true)) {
-        emit changed();
+    showsContent = true;
+    emit changed();
+    // On a later visit the last change of the balance need not be the prize.
+    if (std::exchange(m_isPrizeNews, false)) {
         ReputationChangeSlider::load(1.2);
         BankBalanceChangePrefab::load(3.5);
     }
@@ -82,6 +82,7 @@ void EndSeasonScene::onClickViewTable() {
 
 void EndSeasonScene::onStart() {
     Season& season = *game().currentSeason();
+    m_isPrizeNews = !season.isPrizeAwarded;
     season.awardPrize();
     club = ClubLook::of(*playerTeam());
     seasonTitle = QString("%1 · %2").arg(qs(season.division->printableDivsionTitle())).arg(season.year);

@@ -40,6 +40,9 @@ class EndSeasonScene : public kivo::SceneBaseBehavior, public BackButtonInterfac
 protected:
     void onStart() override;
     std::string getAssistantOverlayText() const override;
+
+private:
+    bool m_isPrizeNews = false;
 };
 
 } // namespace kivo

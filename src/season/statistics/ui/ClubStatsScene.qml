@@ -16,38 +16,13 @@ ClubStatsSceneBase {
             id: count
 
             anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 26
+            font.pixelSize: Theme.huge
         }
 
         Caption {
             id: caption
 
             anchors.horizontalCenter: parent.horizontalCenter
-        }
-    }
-
-    component Record: Card {
-        property alias picture: icon.path
-        property alias label: caption.text
-        property alias holder: name.text
-
-        width: parent.width
-        height: 72
-
-        Picture {
-            id: icon
-
-            x: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            size: 44
-        }
-
-        Column {
-            anchors { left: icon.right; right: parent.right; margins: Theme.margin; verticalCenter: parent.verticalCenter }
-            spacing: 2
-
-            Caption { id: caption }
-            Heading { id: name; width: parent.width }
         }
     }
 
@@ -62,7 +37,7 @@ ClubStatsSceneBase {
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 path: scene.club.logo
-                size: 112
+                size: Math.min(160, scene.height - 560)
             }
 
             Paragraph {
@@ -98,10 +73,29 @@ ClubStatsSceneBase {
                             Count { label: "Lost"; number: history.matchesLost; color: Theme.lightRed }
                             Count { label: "Tied"; number: history.matchesTied }
                         }
+
+                        FillBar {
+                            width: parent.width
+                            fill: history.matchesWon / Math.max(1, history.matchesPlayed)
+                            fillColor: Theme.green
+                        }
                     }
 
-                    Record { picture: "icons/bat"; label: "Highest score"; holder: history.highScoreText }
-                    Record { picture: "icons/bowl"; label: "Best figures"; holder: history.bestFiguresText }
+                    ClubRecordCard {
+                        face: history.bestBatter
+                        holder: history.highScoreText
+                        isSet: history.matchesPlayed > 0
+                        label: "Highest score"
+                        picture: "icons/bat"
+                    }
+
+                    ClubRecordCard {
+                        face: history.bestBowler
+                        holder: history.bestFiguresText
+                        isSet: history.matchesPlayed > 0
+                        label: "Best figures"
+                        picture: "icons/bowl"
+                    }
                 }
             }
         }

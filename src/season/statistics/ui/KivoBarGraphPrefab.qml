@@ -6,7 +6,7 @@ Panel {
     id: panel
 
     required property var graph
-    readonly property int maxHeight: 110
+    readonly property int maxHeight: 180
 
     visible: bars.count > 0
 

@@ -78,6 +78,15 @@ PlayerStatsSceneBase {
                         KivoBarGraphPrefab {
                             graph: view.graph
                         }
+
+                        LoadStates {
+                            width: parent.width
+                            height: 200
+                            errorGlyph: "bar_chart"
+                            errorText: "No matches yet. They will be charted here as they are played."
+                            hasFailed: true
+                            visible: view.graph.bars.length === 0
+                        }
                     }
                 }
             }

@@ -8,6 +8,7 @@ TapCard {
     required property int index
     required property var row
 
+    objectName: "leader"
     width: ListView.view.width
     height: 52
     color: row.isUserPlayer ? Qt.tint(Theme.card, Qt.alpha(row.avatar.jerseyColor, 0.2)) : Theme.card

@@ -9,14 +9,11 @@ StatisticsLoadablePanelBase {
         errorGlyph: "bar_chart"
         errorText: "No figures yet. They will appear here as matches are played."
 
-        Caption {
+        SectionLabel {
             id: heading
 
             width: parent.width - Theme.margin
             height: 24
-            font.bold: true
-            font.letterSpacing: 0.8
-            font.pixelSize: Theme.small
             horizontalAlignment: Text.AlignRight
             text: table.title
         }

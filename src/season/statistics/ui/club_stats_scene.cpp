@@ -21,9 +21,11 @@ Task<> ClubBaseStatsLoadablePanel::onLoadAsync() {
     highScoreText = bestFiguresText = "N/A";
     if (const Batter* best = history.highestScore) {
         highScoreText = qs(fmt::format("{} - {}", best->batsman->name(), best->runsScored));
+        bestBatter = AvatarLook::of(*best->batsman);
     }
     if (const Bowler* best = history.bestFigures) {
         bestFiguresText = qs(fmt::format("{} - {}", best->player->name(), best->getPrintableFigures()));
+        bestBowler = AvatarLook::of(*best->player);
     }
     emit changed();
 }

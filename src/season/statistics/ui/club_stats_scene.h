@@ -2,6 +2,7 @@
 
 #include "shell/controls/kivo_loadable_panel.h"
 #include "shell/displays/club_look.h"
+#include "shell/player_card/avatar_look.h"
 #include "shell/screen/scene_base_behavior.h"
 
 namespace kivo {
@@ -16,6 +17,8 @@ class ClubBaseStatsLoadablePanel : public kivo::KivoLoadablePanel {
     KIVO_STATE(int, matchesTied);
     KIVO_STATE(QString, highScoreText);
     KIVO_STATE(QString, bestFiguresText);
+    KIVO_STATE(kivo::AvatarLook, bestBatter);
+    KIVO_STATE(kivo::AvatarLook, bestBowler);
 
 protected:
     void onStart() override { loadPanel(0.8); }

@@ -10,19 +10,12 @@ Row {
     width: parent.width
     spacing: Theme.margin
 
-    Rectangle {
+    GlyphBadge {
         id: plinth
 
-        width: 92
-        height: 92
-        color: Qt.alpha(heading.look.color, 0.16)
-        radius: Theme.corner
-
-        Picture {
-            anchors.centerIn: parent
-            path: heading.look.trophy
-            size: 76
-        }
+        picture: heading.look.trophy
+        size: 96
+        tint: heading.look.color
     }
 
     Column {
@@ -37,12 +30,20 @@ Row {
             text: heading.look.name
         }
 
-        Paragraph {
-            width: parent.width
-            font.pixelSize: Theme.body
-            horizontalAlignment: Text.AlignLeft
-            lineHeight: 1.15
-            text: heading.look.description
+        // Each line starts with a bullet, which hangs in the margin when the line wraps.
+        Repeater {
+            model: heading.look.description.split("\n")
+
+            Caption {
+                required property string modelData
+
+                width: parent.width
+                leftPadding: 12
+                text: modelData.slice(2)
+                wrapMode: Text.Wrap
+
+                Caption { text: "•" }
+            }
         }
     }
 }

@@ -17,6 +17,22 @@ TournamentPrefabBase {
             look: tile.look
         }
 
+        Panel {
+            color: Theme.page
+            spacing: 2
+
+            SectionLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Top prize · " + tile.look.numRounds + " rounds"
+            }
+
+            TournamentRewardPrefab {
+                anchors.horizontalCenter: parent.horizontalCenter
+                reward: tile.look.topPrize
+                size: Theme.title
+            }
+        }
+
         Column {
             width: parent.width
             visible: tile.pointsToQualify > 0

@@ -13,7 +13,7 @@ Card {
 
     signal opened
 
-    width: parent.width
+    width: ListView.view.width
     height: isLocked ? 56 : 76
     border.color: row.isNext ? Theme.accent : Theme.border
 

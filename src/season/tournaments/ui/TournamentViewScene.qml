@@ -38,40 +38,25 @@ TournamentViewSceneBase {
             hasFailed: scene.hasFailed
             isLoading: scene.isLoading
 
-            KivoPage {
-                anchors.fill: parent
-
-                Repeater {
-                    model: scene.rounds
-
-                    TournamentRoundPrefab {
-                        onOpened: scene.onClickRound(index)
-                    }
+            KivoList {
+                anchors { fill: parent; bottomMargin: end.visible ? end.height + Theme.gap : 0 }
+                model: scene.rounds
+                delegate: TournamentRoundPrefab {
+                    onOpened: scene.onClickRound(index)
                 }
 
-                Panel {
-                    spacing: Theme.margin
-                    visible: scene.hasEnded
+                // A late round lies below the fold.
+                Component.onCompleted: Qt.callLater(() => positionViewAtIndex(scene.latestRound, ListView.Contain))
+            }
 
-                    Caption {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: scene.canClaim ? "Your reward" : "Nothing left to claim"
-                    }
+            TournamentEndPrefab {
+                id: end
 
-                    TournamentRewardPrefab {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        reward: scene.rewardEarned
-                        size: Theme.title
-                    }
-
-                    SButton {
-                        width: parent.width
-                        enabled: scene.canClaim
-                        primary: true
-                        text: "Claim Rewards"
-                        onClicked: scene.onClickClaim()
-                    }
-                }
+                anchors.bottom: parent.bottom
+                canClaim: scene.canClaim
+                reward: scene.rewardEarned
+                visible: scene.hasEnded
+                onClaimed: scene.onClickClaim()
             }
         }
     }

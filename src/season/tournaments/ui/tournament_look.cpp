@@ -3,17 +3,20 @@
 #include "platform/text.h"
 #include "season/tournaments/tournament_config.h"
 #include "shell/theme/theme.h"
-#include "shell/ticker/countdown.h"
 
 namespace kivo {
 
-TournamentLook TournamentLook::of(const TournamentConfig& config) {
-    return {qs(config.name), toQColor(config.color), qs(config.description), qs(config.trophySprite)};
+TournamentRewardLook TournamentRewardLook::of(const TournamentReward& reward) {
+    return {.money = reward.money, .coins = reward.coins, .points = reward.qualificationPoints};
 }
 
-QString tournamentCountdown(const QString& verb, std::chrono::seconds left) {
-    const auto days = std::chrono::floor<std::chrono::days>(left).count();
-    return QString("%1 in %2d %3").arg(verb, QString::number(days), countdownText(left));
+TournamentLook TournamentLook::of(const TournamentConfig& config) {
+    return {.name = qs(config.name),
+            .color = toQColor(config.color),
+            .description = qs(config.description),
+            .trophy = qs(config.trophySprite),
+            .numRounds = config.getNumRoundsInTournament(),
+            .topPrize = TournamentRewardLook::of(config.rewards.back())};
 }
 
 } // namespace kivo

@@ -8,6 +8,7 @@
 #include "season/tournaments/tournament_round.h"
 #include "shell/displays/change_popups.h"
 #include "shell/navigation/navigation.h"
+#include "shell/ticker/countdown.h"
 #include "shell/ticker/forty_two_prefab.h"
 
 namespace kivo {
@@ -15,10 +16,6 @@ namespace {
 
 // Long enough for the coin pop-up to have gone.
 constexpr double AFTER_COIN_POPUP = 2.5;
-
-TournamentRewardLook lookOf(const TournamentReward& reward) {
-    return {reward.money, reward.coins, reward.qualificationPoints};
-}
 
 ChangePopup::Change qualificationPointsChange(const Game& game) {
     const TournamentManager& manager = *game.tournamentManager;
@@ -43,15 +40,18 @@ void TournamentViewScene::refresh() {
             break;
         }
         const bool isNext = !isPlayed && (rows.empty() || rows.back().isPlayed);
+        if (isPlayed || isNext) {
+            latestRound = static_cast<int>(rows.size());
+        }
         rows.push_back({.title = qs(round->getRoundTitle(m_tournament->config())),
-                        .reward = lookOf(round->reward),
+                        .reward = TournamentRewardLook::of(round->reward),
                         .opponent = isPlayed || isNext ? ClubLook::of(*round->opponent) : ClubLook(),
                         .isPlayed = isPlayed,
                         .isWon = isPlayed && round->scorecard->didUserTeamWin(),
                         .isNext = isNext});
     }
-    rewardEarned =
-        hasEnded && !rows.empty() ? lookOf(m_tournament->getTournamentRewardEarned()) : TournamentRewardLook();
+    rewardEarned = hasEnded && !rows.empty() ? TournamentRewardLook::of(m_tournament->getTournamentRewardEarned())
+                                             : TournamentRewardLook();
     canClaim = hasEnded && !m_tournament->areRewardsClaimedIfEligible();
     m_rounds.setRows(std::move(rows));
     emit changed();
@@ -85,7 +85,7 @@ void TournamentViewScene::onTimerTick(DateTime currentDateTime) {
     if (hasEnded != m_tournament->hasEnded(currentDateTime)) {
         refresh();
     }
-    timer = hasEnded ? QString() : tournamentCountdown("Ends", m_tournament->endTime - currentDateTime);
+    timer = hasEnded ? QString() : "Ends in " + countdownTextWithDays(m_tournament->endTime - currentDateTime);
     emit changed();
 }
 

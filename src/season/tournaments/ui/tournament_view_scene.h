@@ -10,16 +10,6 @@ namespace kivo {
 
 class Tournament;
 
-struct TournamentRewardLook {
-    Q_GADGET
-    QML_ANONYMOUS
-    KIVO_FIELD(int, money);
-    KIVO_FIELD(int, coins);
-    KIVO_FIELD(int, points);
-
-    bool operator==(const TournamentRewardLook&) const = default;
-};
-
 // A round that is played, next, or neither and so locked. A locked round keeps its opponent secret.
 struct TournamentRoundRow {
     Q_GADGET
@@ -40,6 +30,8 @@ class TournamentViewScene : public kivo::SceneBaseBehavior, public BackButtonInt
     KIVO_STATE(bool, isLoading, true);
     KIVO_STATE(bool, hasFailed);
     KIVO_STATE(QString, timer);
+    // The row of the next round, or else of the last one played.
+    KIVO_STATE(int, latestRound);
     KIVO_STATE(bool, hasEnded);
     KIVO_STATE(kivo::TournamentRewardLook, rewardEarned);
     KIVO_STATE(bool, canClaim);

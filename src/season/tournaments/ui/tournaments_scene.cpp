@@ -5,6 +5,7 @@
 #include "season/tournaments/tournament.h"
 #include "season/tournaments/tournament_manager.h"
 #include "shell/navigation/navigation.h"
+#include "shell/ticker/countdown.h"
 #include "shell/ticker/forty_two_prefab.h"
 
 namespace kivo {
@@ -29,11 +30,11 @@ void TournamentPrefab::onTimerTick(DateTime currentDateTime) {
     buttonText = "Join";
     timer.clear();
     if (m_tournament->startTime() > currentDateTime) {
-        timer = tournamentCountdown("Starts", m_tournament->startTime() - currentDateTime);
+        timer = "Starts in " + countdownTextWithDays(m_tournament->startTime() - currentDateTime);
     } else if (!m_tournament->hasEnded(currentDateTime)) {
         buttonText = m_tournament->userHasEntered ? "Continue" : "Join";
         canPlay = manager.isQualifiedFor(*m_tournament);
-        timer = tournamentCountdown("Ends", m_tournament->endTime - currentDateTime);
+        timer = "Ends in " + countdownTextWithDays(m_tournament->endTime - currentDateTime);
     } else if (!m_tournament->areRewardsClaimedIfEligible()) {
         buttonText = "Claim Rewards";
         canPlay = true;

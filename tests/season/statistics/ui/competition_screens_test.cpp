@@ -97,7 +97,6 @@ TEST_F(CompetitionScreens, StandingsAndCalendarAgreeWithTheScorecards) {
     const QString played = results();
     const auto count = [&](char result) { return QString::number(played.count(result)); };
     game.run("open standings\ndismiss");
-    game.galleryShot("standings");
     const QString line = textsAround(qs(club().name), 8).join(' ');
     const QString form = played.last(5).split("", Qt::SkipEmptyParts).join(' ');
     EXPECT_THAT(
@@ -106,7 +105,6 @@ TEST_F(CompetitionScreens, StandingsAndCalendarAgreeWithTheScorecards) {
     EXPECT_TRUE(line.endsWith(' ' + QString::number(3 * played.count('W') + played.count('T'))));
 
     game.run("open calendar\ndismiss\nexpect \"Next match\"");
-    game.galleryShot("calendar");
     QString listed;
     for (const sight::WholeLists all; const QString& text : sight::texts()) {
         listed += text == "WIN" || text == "LOSS" || text == "TIE" ? text.first(1) : QString();
@@ -122,7 +120,6 @@ TEST_F(CompetitionScreens, StatisticsAgreeWithTheScorecards) {
     const auto number = [](int value) { return QString::number(value); };
 
     game.run("open statistics\nexpect RUNS");
-    game.galleryShot("statistics");
     EXPECT_THAT(textsAround(qs(batter->name()), 4), IsSupersetOf({QString("1"), number(bat.runs)}));
     game.run("tap @statistic\ntap Sixes\nexpect SIXES");
     EXPECT_THAT(textsAround(qs(batter->name()), 4), Contains(number(bat.sixes)));
@@ -131,7 +128,6 @@ TEST_F(CompetitionScreens, StatisticsAgreeWithTheScorecards) {
 
     Navigation::loadPlayerStatsAdditive(batter);
     game.run("expect \"Runs Scored This Season\"\nwait 1");
-    game.galleryShot("player_stats");
     EXPECT_THAT(textsAround("Runs", 2), Contains(number(bat.runs)));
     EXPECT_THAT(textsAround("Highest", 2), Contains(number(bat.highest)));
     EXPECT_THAT(textsAround("4s/6s", 2), Contains(number(bat.fours) + '/' + number(bat.sixes)));
@@ -146,7 +142,6 @@ TEST_F(CompetitionScreens, StatisticsAgreeWithTheScorecards) {
     const auto record = bestBy(&Tally::highest);
     game.open("club_stats");
     game.expect(qs(record->name()) + " - " + number(tallyOf(*record).highest));
-    game.galleryShot("club_stats");
     EXPECT_THAT(textsAround("Won", 2), Contains(number(results().count('W'))));
     EXPECT_THAT(textsAround("Played", 2), Contains(number(results().size())));
 }
@@ -163,17 +158,20 @@ TEST_F(CompetitionScreens, AllTimeIsForOwnPlayersOnlyAndTheChoiceIsRemembered) {
     EXPECT_FALSE(game.canTap("My players only"));
 
     game.run(R"(
-        open seasons
+        open calendar
         dismiss
+        tap "Seasons"
         expect "In progress"
         expect "appointed manager of"
     )");
-    game.galleryShot("seasons");
+    game.galleryShot("calendar_seasons");
     game.run(R"(
         tap "Season 2023"
         dismiss
         expect "2023: Division 6"
         absent "Divisions"
+        back
+        expect "In progress"
         open statistics
         expect "All Time"
     )");

@@ -61,11 +61,10 @@ TEST(Tournaments, ADailyOneIsPlayedOutAndPaysOnce) {
     Game& career = GameManager::game();
     openTournaments(game);
     game.run("expect \"Ends in 0d 11:59\"\nexpect \"Starts in 3d 11:59\"\nexpect 0/100");
-    game.galleryShot("tournaments");
     game.run("tap Join\nexpect \"Ends in\"");
     const auto tournament = career.tournamentManager->dailyTournament;
     while (!tournament->hasEnded(PlaytestOptions().now)) {
-        game.galleryShot("tournament_view");
+        game.galleryShot("tournament_view_final");
         playNextRound(game);
         openTournaments(game);
         game.tap("@dailyTournament");
@@ -75,6 +74,7 @@ TEST(Tournaments, ADailyOneIsPlayedOutAndPaysOnce) {
     const int cash = career.bankBalance();
     game.run("expect \"Tournament ended\"\nexpect \"Your reward\"");
     game.galleryShot("tournament_view_ended");
+    EXPECT_TRUE(sight::isReachable(*sight::find("Claim Rewards"))) << "it needs no scrolling";
     game.run("tap \"Claim Rewards\"\nexpect \"Nothing left\"");
     EXPECT_FALSE(game.canTap("Claim Rewards"));
     EXPECT_GT(reward.money, 0);
@@ -96,6 +96,7 @@ TEST(Tournaments, TheWeekendOneOpensOnFridayToThoseWhoQualify) {
 
     manager.setWeekendQualificationPoints(110);
     game.run("tap @weekendTournament\nexpect \"Ends in 2d 23:\"");
+    game.galleryShot("tournament_view_weekend");
     EXPECT_EQ(manager.weekendQualificationPoints(), 0);
 }
 
