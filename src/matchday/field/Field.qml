@@ -9,7 +9,7 @@ Ground {
     required property var diagram
     readonly property var fielders: diagram.fielders
     property bool isEditable: false
-    property real dotSize: 12
+    property real dotSize: Math.round(width / 19)
 
     Tag {
         x: (field.width - width) / 2

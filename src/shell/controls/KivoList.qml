@@ -10,6 +10,8 @@ ListView {
     // Comes back to where it was when this screen was last shown.
     property bool retainScroll: false
     property bool isRestored: false
+    // Or it opens with this row in the middle.
+    property int startRow: -1
 
     boundsBehavior: Flickable.StopAtBounds
     // Rows near the view are made between frames, and kept. A row's height settles only after it is made, so a list that
@@ -29,6 +31,8 @@ ListView {
                 list.contentY = list.originY + Math.max(0, Math.min(memory.position(), list.contentHeight - list.height))
                 list.isRestored = true
             })
+        } else if (startRow >= 0) {
+            Qt.callLater(() => list.positionViewAtIndex(Math.min(list.startRow, list.count - 1), ListView.Center))
         }
     }
 

@@ -17,7 +17,7 @@ CalendarSceneBase {
         KivoList {
             anchors { fill: parent; topMargin: tabs.height + Theme.gap }
             model: scene.fixtures
-            retainScroll: true
+            startRow: scene.fixtureInView
             visible: !scene.showsSeasons
             delegate: MatchDayCalendarItemPrefab {
                 onClicked: scene.onClickFixture(index)
@@ -27,6 +27,7 @@ CalendarSceneBase {
         KivoList {
             anchors { fill: parent; topMargin: tabs.height + Theme.gap }
             model: scene.seasons
+            startRow: scene.seasonInView
             visible: scene.showsSeasons
             delegate: SeasonViewItemPrefab {
                 onOpened: scene.onClickSeason(index)

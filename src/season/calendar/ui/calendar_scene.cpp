@@ -19,9 +19,10 @@
 namespace kivo {
 namespace {
 
-// The screen is made anew on coming back from a season's table.
-struct CalendarTab {
-    bool returnsToSeasons = false;
+// The screen is made anew on coming back from a row's scorecard or table.
+struct OpenedCalendarRow {
+    std::optional<int> fixture;
+    std::optional<int> season;
 };
 
 QString calendarResult(const Scorecard& scorecard) {
@@ -43,6 +44,14 @@ CalendarFixtureRow calendarRowFor(const std::shared_ptr<MatchDayCalendarItem>& i
             .isNext = item == season.getPlayerNextGame(),
             .result = scorecard ? calendarResult(*scorecard) : QString(),
             .scorecard = scorecard};
+}
+
+int fixturesPlayedThisYear(const SeasonManager& manager) {
+    int played = 0;
+    for (const auto& season : manager.getSeason(manager.currentSeason->year)) {
+        played += season->nextRoundNumber() - 1;
+    }
+    return played;
 }
 
 SeasonSummaryRow seasonSummaryFor(const std::shared_ptr<Season>& season, const TimelineManager& timeline) {
@@ -68,7 +77,10 @@ SeasonSummaryRow seasonSummaryFor(const std::shared_ptr<Season>& season, const T
 
 void CalendarScene::onStart() {
     year = QString::number(game().currentSeason()->year);
-    if (std::exchange(perRun<CalendarTab>().returnsToSeasons, false) || Scene::currentScene() == Scene::SEASONS) {
+    const OpenedCalendarRow opened = std::exchange(perRun<OpenedCalendarRow>(), {});
+    fixtureInView = opened.fixture.value_or(fixturesPlayedThisYear(*game().seasonManager));
+    seasonInView = opened.season.value_or(0);
+    if (opened.season || Scene::currentScene() == Scene::SEASONS) {
         onClickLoadSeasons();
     } else {
         onClickLoadCalendar();
@@ -100,11 +112,12 @@ void CalendarScene::onClickLoadSeasons() {
 }
 
 void CalendarScene::onClickFixture(int index) {
+    perRun<OpenedCalendarRow>().fixture = index;
     Navigation::loadScorecardAdditive(m_fixtures.at(index).scorecard);
 }
 
 void CalendarScene::onClickSeason(int index) {
-    perRun<CalendarTab>().returnsToSeasons = true;
+    perRun<OpenedCalendarRow>().season = index;
     Navigation::loadStandings(m_seasons.at(index).season);
 }
 

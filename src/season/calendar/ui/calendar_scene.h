@@ -45,6 +45,9 @@ class CalendarScene : public kivo::SceneBaseBehavior, public BackButtonInterface
     Q_PROPERTY(QAbstractItemModel* seasons READ seasons CONSTANT)
     KIVO_STATE(QString, year);
     KIVO_STATE(bool, showsSeasons);
+    // The rows at which the lists open.
+    KIVO_STATE(int, fixtureInView);
+    KIVO_STATE(int, seasonInView);
 
     Q_INVOKABLE void onClickLoadCalendar();
     Q_INVOKABLE void onClickLoadSeasons();

@@ -13,12 +13,14 @@ ChampionsLeagueQualificationSceneBase {
             isShown: scene.isIntroduced
 
             KivoPage {
+                id: page
+
                 anchors.fill: parent
 
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter
                     path: "logo_champions_league"
-                    size: 96
+                    size: Math.max(72, page.height - 424)
                 }
 
                 Panel {

@@ -61,7 +61,7 @@ StandingsSceneBase {
             model: scene.rows
             spacing: 4
             delegate: StandingsTeamItem {
-                height: Math.max(56, (table.height + table.spacing) / table.count - table.spacing)
+                height: Math.max(56, Math.floor((table.height + table.spacing) / table.count) - table.spacing)
             }
         }
     }

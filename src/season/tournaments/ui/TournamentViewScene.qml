@@ -39,14 +39,12 @@ TournamentViewSceneBase {
             isLoading: scene.isLoading
 
             KivoList {
-                anchors { fill: parent; bottomMargin: end.visible ? end.height + Theme.gap : 0 }
+                anchors { fill: parent; bottomMargin: scene.hasEnded ? end.height + Theme.gap : 0 }
                 model: scene.rounds
+                startRow: scene.latestRound
                 delegate: TournamentRoundPrefab {
                     onOpened: scene.onClickRound(index)
                 }
-
-                // A late round lies below the fold.
-                Component.onCompleted: Qt.callLater(() => positionViewAtIndex(scene.latestRound, ListView.Contain))
             }
 
             TournamentEndPrefab {

@@ -17,7 +17,7 @@ TEST(ChampionsLeagueScreens, TheChampionsPlayItInTheAutumnAndReturnToTheLeagueNe
     playSeason();
     const int year = GameManager::game().currentYear();
 
-    game.run("open standings\ndismiss\nexpect \"Champions League\"\nexpect Relegation");
+    game.run("open standings\ndismiss\nexpect \"Champions League\"\nexpect Relegation\nwait 3");
     game.galleryShot("standings_first_division");
     game.run(R"(
         open match_center
@@ -36,13 +36,15 @@ TEST(ChampionsLeagueScreens, TheChampionsPlayItInTheAutumnAndReturnToTheLeagueNe
         EXPECT_TRUE(game.shows(qs(club->name))) << club->name;
     }
     game.run("tap \"Start Season\"\nscene main_menu\ndismiss");
+    game.wait(3);
     game.galleryShot("main_menu_champions_league");
 
     game.run("tap @standings\ndismiss");
     game.expect(QString("%1: Champions League").arg(year));
     EXPECT_FALSE(game.shows("Promotion") || game.shows("Relegation"));
     game.galleryShot("standings_champions_league");
-    game.run("back\ndismiss\ntap Calendar\ndismiss\nexpect \"Next match\"\nexpect \"Champions League\"");
+    game.run("back\ndismiss\ntap Calendar\ndismiss\nscene calendar");
+    EXPECT_THAT(sight::texts(), testing::Contains("Next match")) << "it opens below the spring's fixtures";
     game.galleryShot("calendar_champions_league");
     game.run("back\ndismiss\ntap \"Match Center\"\nexpect \"Round 1 of 14\"");
     game.galleryShot("match_center_champions_league");
@@ -59,7 +61,7 @@ TEST(ChampionsLeagueScreens, TheChampionsPlayItInTheAutumnAndReturnToTheLeagueNe
     game.run("tap @standings\ndismiss");
     game.expect(QString("%1: Division 1").arg(year + 1));
     game.run("back\ndismiss\ntap @seasons\ndismiss\nexpect Promoted");
-    game.galleryShot("seasons_long");
+    game.galleryShot("seasons");
 }
 
 } // namespace kivo
