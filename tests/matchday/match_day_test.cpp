@@ -6,6 +6,8 @@
 #include "core/saves/rando_shit_app_state_entity.h"
 #include "matchday/report/attribute_growth_scene.h"
 #include "matchday/watched_match.h"
+#include "platform/text.h"
+#include "season/career_fixture.h"
 #include "shell/screen/career_status.h"
 
 namespace kivo {
@@ -29,6 +31,26 @@ TEST_F(MatchDay, TheLineupScreenRefusesAnUnfitEleven) {
     expectRefusal("Injured Player");
     club().players.resize(10);
     expectRefusal("Not Enough Players");
+
+    club().players.clear();
+    game.run(R"(
+        tap "Bowling Plan"
+        tap "Auto Select"
+        expect "0 / 20"
+        back
+        expect "11 more players needed"
+        back
+        expect "10%"
+    )");
+}
+
+TEST_F(MatchDay, ARelegationIsAnnouncedAboveTheFootOfTheTable) {
+    climbToFirstDivision();
+    finishSeasonInPlace(8);
+    game.run("open end_season\nexpect \"Relegated to Division 2\"");
+    game.galleryShot("end_season_relegation");
+    game.run("tap Continue\nexpect \"6. \"\nabsent \"5. \"");
+    game.expect("8. " + qs(club().name));
 }
 
 TEST_F(MatchDay, ALostTossStartsTheMatchByItself) {
@@ -66,17 +88,20 @@ TEST_F(MatchDay, ASeasonIsPlayedToItsEndAndEveryReportMatchesTheBank) {
             game.galleryShot("attribute_growth_news");
         }
     }
+    // The pop-up of the prize counts up from here.
+    const QString withoutPrize = moneyText(career.bankBalance());
     const int withPrize = career.bankBalance() + season.division->getWinningsForPosition(1);
     game.run("tap Next\nexpect \"Promoted to Division 5\"");
     game.galleryShot("end_season_promotion");
-    game.run("tap Continue\nexpect \"runs scored\"\nexpect \"wickets taken\"\nwait 8");
+    game.run("tap Continue\nexpect \"runs scored\"\nexpect \"wickets taken\"");
+    game.expect(withoutPrize);
+    game.wait(8);
     game.galleryShot("end_season");
 
-    // The match centre leads back here, and the prize is not paid again.
+    // The match centre leads back here, and the prize is neither paid nor shown again.
     game.run("open match_center\ntap \"Finish Season\"\ntap Continue\nexpect \"Total Cash\"");
     EXPECT_EQ(career.bankBalance(), withPrize);
-    const QString prize = moneyText(season.division->getWinningsForPosition(1));
-    EXPECT_FALSE(game.waitUntil([&] { return game.shows(prize); }, 6));
+    EXPECT_FALSE(game.waitUntil([&] { return game.shows(withoutPrize); }, 6));
     game.run("wait 1\ntap \"End Season\"\nexpect \"Starting New Season...\"\nscene main_menu");
     EXPECT_EQ(career.currentYear(), season.year + 1);
     EXPECT_EQ(career.currentSeason()->division->divisonNumber, 5);

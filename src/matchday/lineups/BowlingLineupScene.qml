@@ -11,7 +11,7 @@ BowlingLineupSceneBase {
 
             ValueRow {
                 label: "Overs planned"
-                value: scene.plan.filter(bowler => bowler !== "").length + " / " + scene.plan.length
+                value: scene.oversPlanned + " / " + scene.plan.length
             }
 
             Row {

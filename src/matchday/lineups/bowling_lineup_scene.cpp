@@ -25,6 +25,7 @@ void BowlingLineupScene::refresh() {
     for (const auto& bowler : m_lineup->lineup) {
         plan.append(bowler ? qs(bowler->getLastName()) : QString());
     }
+    oversPlanned = static_cast<int>(plan.size() - plan.count(QString()));
     emit changed();
 }
 

@@ -26,6 +26,7 @@ class BowlingLineupScene : public kivo::SceneBaseBehavior, public BackButtonInte
     KIVO_STATE(int, oversFixed);
     // For each over, the last name of its bowler; empty where it has none.
     KIVO_STATE(QStringList, plan);
+    KIVO_STATE(int, oversPlanned);
 
     void refresh() override;
 

@@ -14,7 +14,16 @@ Row {
 
     spacing: 6
 
-    NumberAnimation on newestScale { id: pop; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad; running: false }
+    NumberAnimation {
+        id: pop
+
+        target: strip
+        property: "newestScale"
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.OutQuad
+    }
 
     Repeater {
         model: 6

@@ -7,7 +7,7 @@ Item {
 
     property bool landsHeads
     property alias flightTime: flight.duration
-    property real progress: 0
+    property real progress
     readonly property real facing: Math.cos(Math.PI * progress * (landsHeads ? 8 : 9))
 
     NumberAnimation on progress { id: flight; from: 0; to: 1; running: toss.visible }

@@ -15,7 +15,7 @@ PreviewBase {
             id: map
 
             // From 0, alone in the middle of the page, to 1, between the cards.
-            property real settled: 0
+            property real settled
             readonly property real room: conditions.y - teams.y - teams.height
 
             x: (parent.width - width) / 2
