@@ -1,5 +1,6 @@
 #include "engagement/wheel_of_fortune/wheel_prize.h"
 
+#include "club/training/training.h"
 #include "club/training/training_packs.h"
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
@@ -42,10 +43,13 @@ const WheelPrize& WheelPrize::at(int segment) {
 }
 
 std::shared_ptr<TrainingItem> WheelPrize::award() const {
-    if (isTrainingPack) {
-        return std::make_shared<PlayerAttributeTrainingItem>(PlayerAttribute::getRandomAttributePositiveAttribute());
-    }
     const Game& game = GameManager::game();
+    if (isTrainingPack) {
+        auto pack =
+            std::make_shared<PlayerAttributeTrainingItem>(PlayerAttribute::getRandomAttributePositiveAttribute());
+        game.training->keepUntilApplied(pack);
+        return pack;
+    }
     if (cash > 0) {
         game.bank->processInvestmentIncome(cash);
     }

@@ -22,7 +22,7 @@ struct WheelPrize {
     static const WheelPrize& at(int segment);
 
     bool isWin() const { return cash > 0 || coins > 0 || spins > 0 || isTrainingPack; }
-    // Pays the career in play. A training pack is handed back instead, since it has yet to be given to a player.
+    // Pays the career in play. A training pack is kept there and also handed back, to be given to a player.
     std::shared_ptr<TrainingItem> award() const;
 };
 

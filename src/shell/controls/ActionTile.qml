@@ -67,7 +67,7 @@ TapCard {
         Icon {
             color: Theme.secondaryText
             name: "chevron_right"
-            visible: action.text === ""
+            visible: action.text === "" && tile.enabled
         }
     }
 }

@@ -29,11 +29,10 @@ Item {
         spacing: Theme.gap
         visible: states.hasFailed
 
-        Icon {
-            width: parent.width
-            color: Theme.secondaryText
-            name: states.errorGlyph
-            size: 40
+        GlyphBadge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: states.errorGlyph
+            size: 64
             visible: states.height > 120
         }
 

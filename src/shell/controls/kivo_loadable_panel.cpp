@@ -5,6 +5,7 @@ namespace kivo {
 void KivoLoadablePanel::loadPanel(double delay) {
     unloadPanel();
     m_errored = false;
+    waitSeconds = delay;
     isLoading = true;
     emit changed();
     m_load.start(onLoadAsync());

@@ -13,6 +13,8 @@ class KivoLoadablePanel : public kivo::ProjectBaseBehavior {
     KIVO_STATE(bool, isLoading);
     KIVO_STATE(bool, isShowingData);
     KIVO_STATE(bool, isShowingError);
+    // The delay of the latest load.
+    KIVO_STATE(double, waitSeconds);
 
     // Each cancels the load before it.
     void loadPanel(double delay);

@@ -1,14 +1,13 @@
 import QtQuick
 import Kivo.Controls
 
-// `play()` lets confetti fall over the item, to applause.
+// `play()` lets confetti fall over the item.
 Loader {
     id: celebration
 
     function play() {
         active = false
         active = true
-        Sounds.play(Sounds.APPLAUSE_SHORT)
     }
 
     anchors.fill: parent

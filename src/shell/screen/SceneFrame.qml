@@ -23,8 +23,6 @@ Rectangle {
     anchors.fill: parent
     color: Theme.page
 
-    onShowsBarsChanged: if (showsBars) Sounds.play(Sounds.SWOOSH)
-
     TopBannerPrefab {
         id: header
 
@@ -55,10 +53,9 @@ Rectangle {
         backText: frame.scene.backButtonText
         enabled: frame.showsBars
         nextText: frame.scene.hasNextButton ? frame.scene.nextButtonTitle || frame.nextText : ""
-        transform: Translate {
-            y: frame.showsBars ? 0 : lowerBar.height
-
-            Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+        transform: TBottonSlideUp {
+            distance: lowerBar.height
+            isUp: frame.showsBars
         }
         onBackClicked: frame.scene.clickBack()
         onNextClicked: frame.scene.clickNext()

@@ -37,6 +37,8 @@ class Theme : public QObject {
     KIVO_FIELD(QColor, faded, toQColor(KivoColor::FANCY_SLIDER_FADED));
     KIVO_FIELD(QColor, orange, toQColor(KivoColor::ORANGEISH));
     KIVO_FIELD(QColor, gold, toQColor(KivoColor::STAR_GOLD));
+    KIVO_FIELD(QColor, silver, "#C9D1D9");
+    KIVO_FIELD(QColor, bronze, "#D9925B");
     KIVO_FIELD(QColor, blue, toQColor(KivoColor::GAME_BLUE));
     KIVO_FIELD(QColor, purple, "#A263F2");
     KIVO_FIELD(QColor, lightRed, toQColor(KivoColor::LIGHT_RED));

@@ -96,12 +96,16 @@ TEST_F(OnlineScreens, ABadLeaderboardReplyShowsTheError) {
     server.on(WEEK_SCORE, [](QTcpSocket&) {});
     game.open("leaderboard");
     game.expect(UNREACHABLE);
+    game.galleryShot("leaderboard_error");
+    server.answer(WEEK_SCORE, "3 9");
+    game.run("tap \"Try again\"\nexpect \"Out of 9 players\"");
 }
 
 TEST_F(OnlineScreens, FriendsOpenTheirRewards) {
     server.answer("/get_num_referred/", "many");
     game.open("invite_friends");
     game.expect(UNREACHABLE);
+    game.galleryShot("invite_friends_error");
 
     server.answer("/get_num_referred/", "4");
     game.run("open invite_friends\nexpect \"Friends invited: 4\"\nwait 1\ntap Claim 2\nexpect Claimed");

@@ -82,7 +82,9 @@ TEST_F(Wheel, APackThatNobodyCanUseDoesNotTrapThePlayer) {
     }
     game.tap("Wheel of Fortune");
     spin(9);
-    game.run("expect \"already have\"\ntap Done");
+    game.expect("already have");
+    game.galleryShot("overlay_wheel_of_fortune_kept_pack");
+    game.tap("Done");
 }
 
 TEST(RandomEvents, FollowAMatchAndSayWhenTheMoneyIsNotThere) {
@@ -123,7 +125,10 @@ TEST(Adverts, TheMainMenuOffersThreeAfterAMatch) {
 
     Device::get().adverts = std::make_unique<AdvertsThatNeverLoad>();
     RewardedVideoOffers::turnsAvailable = 1;
-    game.run("open main_menu\nexpect \"No advert is available\"\nopen investments\nexpect \"No advert is available\"");
+    game.run("open main_menu\nexpect \"No advert is available\"");
+    game.galleryShot("main_menu_advert_error");
+    game.run("open investments\nexpect \"No advert is available\"");
+    game.galleryShot("investments_advert_error");
 }
 
 TEST(Challenges, AClaimPaysOnceAndTheNextDayBringsANewSet) {
@@ -156,8 +161,11 @@ TEST(Challenges, AClaimPaysOnceAndTheNextDayBringsANewSet) {
 TEST(DailyBonus, NothingIsOfferedWithoutATrustedTime) {
     Playtest game({.serviceUrl = LoopbackServer::deadUrl()});
     game.run("open investments\ntap \"Daily Bonus\"\nexpect \"Could not reach\"");
+    game.galleryShot("overlay_daily_bonus_error");
     EXPECT_FALSE(game.canTap("Day 1"));
-    game.run("open challenges\nexpect \"Could not reach\"\nopen main_menu\nwait 2");
+    game.run("open challenges\nexpect \"Could not reach\"");
+    game.galleryShot("challenges_error");
+    game.run("open main_menu\nwait 2");
     EXPECT_FALSE(game.shows("Daily Rewards"));
 }
 

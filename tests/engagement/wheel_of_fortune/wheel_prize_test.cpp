@@ -1,5 +1,6 @@
 #include "engagement/wheel_of_fortune/wheel_prize.h"
 
+#include "club/training/training.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
 #include "engagement/wheel_of_fortune/wheel_of_fortune_manager.h"
@@ -20,9 +21,10 @@ TEST(WheelPrize, EachSegmentGivesWhatThePictureShows) {
     for (int segment = 0; segment < WheelPrize::SEGMENTS; ++segment) {
         const TestCareer career;
         const Game& game = *career.game;
-        const bool isPack = WheelPrize::at(segment).award() != nullptr;
+        const auto pack = WheelPrize::at(segment).award();
+        EXPECT_EQ(pack, game.training->nextPackToApply());
         gains.push_back({game.bank->investmentIncomeThisSeason, game.coinManager->coins() - CoinManager::STARTING_COINS,
-                         game.wheelOfFortuneManager->spinsLeft - 1, isPack ? 1 : 0});
+                         game.wheelOfFortuneManager->spinsLeft - 1, pack ? 1 : 0});
     }
     EXPECT_EQ(gains, expected);
 }

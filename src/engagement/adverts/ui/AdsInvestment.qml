@@ -15,10 +15,10 @@ AdsInvestmentBase {
         detail: advert.availability === AdsInvestmentBase.COOLING_DOWN ? advert.timer
               : advert.availability === AdsInvestmentBase.UNAVAILABLE ? "No advert is available now" : ""
         enabled: advert.availability === AdsInvestmentBase.READY
-        glyph: "ondemand_video"
-        opacity: enabled ? 1 : 0.7
+        glyph: advert.availability === AdsInvestmentBase.COOLING_DOWN ? "hourglass_top" : "ondemand_video"
+        opacity: 1
         text: "Watch an advert"
-        tint: Theme.lightRed
+        tint: enabled ? Theme.lightRed : Theme.secondaryText
         onClicked: advert.onClickClaim()
 
         Row {

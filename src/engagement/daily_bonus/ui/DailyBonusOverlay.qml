@@ -13,7 +13,7 @@ DailyBonusOverlayBase {
 
         LoadStates {
             width: parent.width
-            height: days.height
+            height: hasFailed ? 150 : days.height
             hasFailed: overlay.hasFailed
             isLoading: overlay.isLoading
 

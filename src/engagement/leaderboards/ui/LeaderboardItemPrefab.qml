@@ -22,7 +22,7 @@ Card {
         Rectangle {
             implicitWidth: Math.max(32, position.width + 12)
             implicitHeight: 32
-            color: entry.hasMedal ? [Theme.gold, "#C9D1D9", "#D9925B"][entry.row.position - 1] : Theme.border
+            color: entry.hasMedal ? [Theme.gold, Theme.silver, Theme.bronze][entry.row.position - 1] : Theme.border
             radius: 16
 
             Heading {

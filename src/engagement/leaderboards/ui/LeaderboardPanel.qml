@@ -6,8 +6,11 @@ LeaderboardPanelBase {
     id: panel
 
     property string userLogo
+    readonly property string trophy: "no_atlas/trophies/gold/gold_6"
 
     LoadablePanel {
+        isLoading: false
+
         SectionLabel {
             id: heading
 
@@ -39,20 +42,43 @@ LeaderboardPanelBase {
                 visible: list.count > 0
             }
         }
-    }
-    Column {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 20 }
-        spacing: Theme.margin
-        visible: panel.isLoading
+        // Takes up the room that a short table leaves.
+        Card {
+            anchors { fill: parent; topMargin: heading.height + list.contentHeight }
+            visible: list.count > 0 && height > invitation.height + 2 * Theme.margin
 
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            path: "no_atlas/trophies/gold/gold_6"
-            size: 112
+            Column {
+                id: invitation
+
+                anchors.centerIn: parent
+                width: list.width - 4 * Theme.margin
+                spacing: Theme.gap
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    path: panel.trophy
+                    size: 96
+                }
+                Paragraph {
+                    width: parent.width
+                    color: Theme.text
+                    text: "Complete the daily challenges to earn points for your club."
+                }
+            }
         }
-        Caption {
-            font.pixelSize: Theme.large
-            text: "Counting up the points..."
-        }
+    }
+    OnlinePanelWait {
+        picture: panel.trophy
+        steps: ["Sending in your score...", "Counting up the points...", "Putting the clubs in order..."]
+        tip: panel.isAllTime ? "Every challenge you claim adds to your club's points for good."
+                             : "Each day brings four new challenges. The hardest is worth up to 100 points."
+    }
+    // The tab of the table that failed cannot be tapped again.
+    SButton {
+        anchors { centerIn: parent; verticalCenterOffset: 96 }
+        glyph: "refresh"
+        text: "Try again"
+        visible: panel.isShowingError
+        onClicked: panel.showTable(panel.isAllTime)
     }
 }

@@ -14,7 +14,14 @@ InviteFriendsLoadablePanelBase {
         value: panel.isShowingData ? panel.progress : 0
         time: 1000
     }
+    OnlinePanelWait {
+        picture: "icons/coins/pile_med"
+        steps: ["Opening the gates...", "Counting your friends...", "Adding up your rewards..."]
+        tip: "There are rewards for 1, 2, 5 and 10 friends. You can share your link while we count."
+    }
     LoadablePanel {
+        isLoading: false
+
         Heading {
             id: count
 

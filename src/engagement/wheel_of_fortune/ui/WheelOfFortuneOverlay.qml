@@ -92,11 +92,11 @@ WheelOfFortuneOverlayBase {
             objectName: "spin"
             width: parent.width
             height: 52
-            color: Theme.gold
+            color: enabled ? Theme.gold : Theme.border
             enabled: overlay.spinsLeft > 0 && overlay.rewardClaimed
             font.pixelSize: 17
             text: "Spin Wheel (x " + overlay.spinsLeft + ")"
-            textColor: Theme.bar
+            textColor: enabled ? Theme.bar : Theme.text
             onClicked: overlay.onClickSpin()
         }
         SButton {

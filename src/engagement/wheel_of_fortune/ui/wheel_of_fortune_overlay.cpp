@@ -68,7 +68,7 @@ void WheelOfFortuneOverlay::offerPack() {
     const auto& pack = dynamic_cast<const PlayerAttributeTrainingItem&>(*m_trainingItemToAward);
     // The picker has no way back, so it must not open empty.
     if (pack.getEligiblePlayers().empty()) {
-        resultDetail += ", but all your players already have " + qs(pack.getTitle());
+        resultDetail += ". Your players already have " + qs(pack.getTitle()) + ", so it is kept for a new signing.";
         return;
     }
     rewardClaimed = false;
