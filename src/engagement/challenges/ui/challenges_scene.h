@@ -20,7 +20,7 @@ struct ChallengeRow {
     KIVO_FIELD(bool, isClaimed);
 };
 
-class ChallengesScene : public SceneBaseBehavior, public BackButtonInterface {
+class ChallengesScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChallengesSceneBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // The streak of five days, of which one can be claimed every 24 hours.
-class DailyBonusOverlay : public AlertOverlay, public IKivoTimer {
+class DailyBonusOverlay : public kivo::AlertOverlay, public IKivoTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(DailyBonusOverlayBase)
     KIVO_FIELD(QVariantList, amounts);

@@ -6,7 +6,7 @@
 namespace kivo {
 
 // Its one button claims the day's coins and spin.
-class DailyRewardClaimOverlay : public AlertOverlay {
+class DailyRewardClaimOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(DailyRewardClaimOverlayBase)
     KIVO_FIELD(int, coins, DailyRewardManager::REWARD_COINS);

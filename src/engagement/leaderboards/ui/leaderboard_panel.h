@@ -17,7 +17,7 @@ struct LeaderboardRow {
 };
 
 // One of the two tables, with the user's club in it or below it.
-class LeaderboardPanel : public KivoLoadablePanel {
+class LeaderboardPanel : public kivo::KivoLoadablePanel {
     Q_OBJECT
     QML_NAMED_ELEMENT(LeaderboardPanelBase)
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)

@@ -5,7 +5,7 @@
 
 namespace kivo {
 
-class LeaderboardScene : public SceneBaseBehavior, public BackButtonInterface {
+class LeaderboardScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(LeaderboardSceneBase)
     KIVO_STATE(kivo::ClubLook, club);
@@ -16,7 +16,7 @@ protected:
 };
 
 // The card with the career's rank of this week.
-class LeaderboardPrefab : public ProjectBaseBehavior {
+class LeaderboardPrefab : public kivo::ProjectBaseBehavior {
     Q_OBJECT
     QML_NAMED_ELEMENT(LeaderboardPrefabBase)
     KIVO_STATE(bool, isAvailable);

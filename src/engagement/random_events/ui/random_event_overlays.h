@@ -21,7 +21,7 @@ struct EventEffectPreview {
 };
 
 // A dilemma, with the price of each answer above its button.
-class RandomEventOverlay : public YesNoOverlay {
+class RandomEventOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The coach's and the player's overlays derive from it")
@@ -34,12 +34,12 @@ protected:
     void present(const RandomEvent& event);
 };
 
-class CoachEventOverlay : public RandomEventOverlay {
+class CoachEventOverlay : public kivo::RandomEventOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(CoachEventOverlayBase)
 };
 
-class PlayerEventOverlay : public RandomEventOverlay {
+class PlayerEventOverlay : public kivo::RandomEventOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerEventOverlayBase)
     KIVO_STATE(kivo::PlayerCard, card);

@@ -17,7 +17,7 @@ struct InviteRewardRow {
 };
 
 // How many friends have joined, and the rewards for them.
-class InviteFriendsLoadablePanel : public KivoLoadablePanel {
+class InviteFriendsLoadablePanel : public kivo::KivoLoadablePanel {
     Q_OBJECT
     QML_NAMED_ELEMENT(InviteFriendsLoadablePanelBase)
     Q_PROPERTY(QAbstractItemModel* rewards READ rewards CONSTANT)
@@ -37,7 +37,7 @@ private:
     ListModel<InviteRewardRow> m_rewards;
 };
 
-class InviteFriendsScene : public SceneBaseBehavior, public BackButtonInterface {
+class InviteFriendsScene : public kivo::SceneBaseBehavior, public BackButtonInterface {
     Q_OBJECT
     QML_NAMED_ELEMENT(InviteFriendsSceneBase)
 

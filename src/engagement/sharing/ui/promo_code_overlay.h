@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Yes sends the code to the web service, whose answer comes after the overlay has closed.
-class PromoCodeOverlay : public YesNoOverlay {
+class PromoCodeOverlay : public kivo::YesNoOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(PromoCodeOverlayBase)
     KIVO_STATE(QString, code);

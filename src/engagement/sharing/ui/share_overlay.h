@@ -5,7 +5,7 @@
 namespace kivo {
 
 // Sends the game's description and the career's referral link on their way.
-class ShareOverlay : public NoticeOverlay {
+class ShareOverlay : public kivo::NoticeOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShareOverlayBase)
     KIVO_STATE(QString, shareText);

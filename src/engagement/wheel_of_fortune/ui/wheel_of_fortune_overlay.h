@@ -6,7 +6,7 @@ namespace kivo {
 
 class TrainingItem;
 
-class WheelOfFortuneOverlay : public AlertOverlay {
+class WheelOfFortuneOverlay : public kivo::AlertOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(WheelOfFortuneOverlayBase)
     KIVO_STATE(int, spinsLeft);
