@@ -3,6 +3,7 @@
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "match/controller/simulation_settings.h"
+#include "match/field/field_setup.h"
 #include "matchday/match_view/game_play_scene.h"
 #include "playtest/playtest.h"
 #include "shell/overlays/overlay.h"
@@ -64,10 +65,23 @@ void playOn(Playtest& game) {
     if (isStopped()) {
         game.tap("@next");
     }
-    if (game.isOn("fielding_tactics") || Stage::get().isSwapPending()) {
-        throw PlaytestFailure("The field breaks the powerplay rule");
+    // A field that breaks the powerplay rule leads to the fielding tactics instead.
+    if (!game.isOn("fielding_tactics") && !Stage::get().isSwapPending()) {
+        game.waitUntil(isStopped, LONGEST_INNINGS_SECONDS);
     }
-    game.waitUntil(isStopped, LONGEST_INNINGS_SECONDS);
+}
+
+void setPowerplayField(Playtest& game) {
+    game.dismiss();
+    for (const auto& field : GameManager::game().fieldSetups) {
+        if (field->getNumPlayersOutsideTheCircle() <= FieldSetup::getFieldersAllowedOutsideTheCircle(true)) {
+            game.tap("@fields");
+            game.tap(qs(field->name));
+            game.tap("@back");
+            return;
+        }
+    }
+    throw PlaytestFailure("No field keeps the powerplay rule");
 }
 
 } // namespace
@@ -88,6 +102,8 @@ void playMatch(Playtest& game) {
             game.tap("Auto Select");
             game.tap("@back");
             isPlanned = true;
+        } else if (game.isOn("fielding_tactics")) {
+            setPowerplayField(game);
         } else if (matchView() == nullptr) {
             throw PlaytestFailure("No match is being played");
         } else if (Overlay::allOpen().isEmpty()) {

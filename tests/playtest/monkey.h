@@ -4,7 +4,8 @@ namespace kivo {
 
 class Playtest;
 
-// That many random taps, drags, texts, waits and back keys. Fails when they find no way back to the main menu.
+// That many random taps, drags, texts, waits and back keys. Now and then it walks back to the main menu, and fails when
+// it cannot.
 void playLikeAMonkey(Playtest& game, int steps);
 
 } // namespace kivo

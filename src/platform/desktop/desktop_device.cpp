@@ -2,6 +2,7 @@
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_screen_keeper.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_speaker.h"
 #include "platform/storage/data_folder.h"
@@ -61,6 +62,7 @@ Device makeDesktopDevice(const DataFolder& folder, const std::function<DateTime(
     device.installReferrer = std::make_unique<ConfiguredReferrer>(device.settings.value("install_referrer"));
     device.links = std::make_unique<BrowserLinkOpener>();
     device.speaker = std::make_unique<DesktopSpeaker>();
+    device.screen = std::make_unique<DesktopScreenKeeper>();
     return device;
 }
 

@@ -43,6 +43,7 @@ struct Device {
     std::unique_ptr<InstallReferrer> installReferrer;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Speaker> speaker;
+    std::unique_ptr<ScreenKeeper> screen;
 };
 
 } // namespace kivo

@@ -109,6 +109,13 @@ public:
     virtual void loop(const QString& clip) = 0;
 };
 
+class ScreenKeeper {
+public:
+    virtual ~ScreenKeeper() = default;
+    // From now on the screen does not sleep while the game is in front.
+    virtual void keepAwake() = 0;
+};
+
 // Small values kept between runs.
 class StoredSettings {
 public:

@@ -4,6 +4,7 @@
 #include "engagement/services/analytics_dispatch.h"
 #include "engagement/services/network.h"
 #include "foundation/guarded.h"
+#include "platform/device/device.h"
 #include "platform/engine/per_run.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ IKivoTimer::~IKivoTimer() {
 
 FortyTwoPrefab::FortyTwoPrefab() {
     checkAnalyticsDependencies();
+    Device::get().screen->keepAwake();
 }
 
 FortyTwoPrefab& FortyTwoPrefab::get() {
