@@ -3,7 +3,7 @@
 #include "foundation/guarded.h"
 #include "platform/engine/row_incubator.h"
 #include "platform/engine/singleton.h"
-#include "platform/pictures/picture_provider.h"
+#include "platform/pictures/picture_loader.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -39,7 +39,6 @@ Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique
 
     m_engine.setIncubationController(new RowIncubator(&m_engine));
     m_engine.addImportPath(":/qt/qml");
-    m_engine.addImageProvider("art", new PictureProvider);
 
     m_column->setParentItem(window.contentItem());
     m_column->setTransformOrigin(QQuickItem::TopLeft);

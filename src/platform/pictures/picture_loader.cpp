@@ -69,6 +69,12 @@ QString tintedLayer(const QString& path, const QColor& tint) {
     return path + '@' + QString::number(argb << 8U | argb >> 24U, 16).rightJustified(8, '0');
 }
 
+void reportMissingPictures(const QString& layers) {
+    for (const QString& layer : layers.split('+', Qt::SkipEmptyParts)) {
+        drawingAt(layer.section('@', 0, 0));
+    }
+}
+
 QImage loadPictureStack(const QString& layers, QSize size) {
     QImage stack;
     for (const QString& layer : layers.split('+', Qt::SkipEmptyParts)) {

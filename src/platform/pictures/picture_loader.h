@@ -12,5 +12,7 @@ QImage loadPicture(const QString& path, QSize size, QColor tint = Qt::white);
 // A stack of pictures is written "path@rrggbbaa+path+...", from the back. The tints are optional.
 QString tintedLayer(const QString& path, const QColor& tint);
 QImage loadPictureStack(const QString& layers, QSize size);
+// Logs what `loadPictureStack` would, without drawing anything.
+void reportMissingPictures(const QString& layers);
 
 } // namespace kivo

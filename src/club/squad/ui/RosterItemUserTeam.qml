@@ -10,9 +10,25 @@ Column {
     required property RosterUserTeamSceneBase squad
     readonly property bool isBeingSwapped: squad.placeBeingSwapped === index
 
-    component Need: SButton {
-        font.pixelSize: Theme.body
-        inset: 4
+    // Few players need anything, so the button is made only while it is `active`.
+    component Need: Loader {
+        id: need
+
+        property string glyph
+        property string text
+
+        signal clicked
+
+        visible: active
+        sourceComponent: Component {
+            SButton {
+                font.pixelSize: Theme.body
+                glyph: need.glyph
+                inset: 4
+                text: need.text
+                onClicked: need.clicked()
+            }
+        }
     }
 
     width: ListView.view.width
@@ -85,44 +101,44 @@ Column {
         }
 
         Need {
+            active: item.row.isInjured
             glyph: "healing"
             text: "Heal"
-            visible: item.row.isInjured
             onClicked: item.squad.onClickHeal(item.index)
         }
 
         Need {
+            active: item.row.isTired
             glyph: "flash_on"
             text: "Boost"
-            visible: item.row.isTired
             onClicked: item.squad.onClickBoostFitness(item.index)
         }
 
         Need {
+            active: item.row.hasBid
             glyph: "swap_horiz"
             text: "Sell"
-            visible: item.row.hasBid
             onClicked: item.squad.onClickSell(item.index)
         }
 
         Need {
+            active: item.row.isContractDue
             glyph: "description"
             text: "Renew"
-            visible: item.row.isContractDue
             onClicked: item.squad.onClickContract(item.index)
         }
 
         Need {
+            active: item.row.isContractDue
             glyph: "exit_to_app"
             text: "Release"
-            visible: item.row.isContractDue
             onClicked: item.squad.onClickRelease(item.index)
         }
 
         Need {
+            active: item.row.isRetiring
             glyph: "replay"
             text: "Don't Retire"
-            visible: item.row.isRetiring
             onClicked: item.squad.onClickDontRetire(item.index)
         }
     }

@@ -12,6 +12,9 @@ Picture {
 
     path: "stadium/ground"
 
+    // Not before the ground has its size, or every fan would be seated several times over.
+    Component.onCompleted: stands.model = stadium.blocks
+
     Picture {
         anchors { centerIn: parent; verticalCenterOffset: -66 * ground.unit }
         path: ground.stadium.club.logo
@@ -29,7 +32,7 @@ Picture {
     }
 
     Repeater {
-        model: ground.stadium.blocks
+        id: stands
 
         StadiumBlockPrefab {
             required property int index
