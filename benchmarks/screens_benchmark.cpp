@@ -1,110 +1,42 @@
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
-#include "core/player/player.h"
-#include "core/saves/save_game_app_state_definition.h"
 #include "core/saves/save_game_checkpoint.h"
-#include "core/team/team.h"
-#include "match/controller/match_controller.h"
-#include "match/sides/bowling_lineup.h"
+#include "long_career.h"
+#include "own_process.h"
 #include "platform/text.h"
-#include "playtest/playtest.h"
-#include "season/seasons/season.h"
-#include "season/seasons/season_manager.h"
-#include "season/tournaments/tournament_manager.h"
-#include "shell/navigation/navigation.h"
-#include "shell/screen/debug_career.h"
-#include "support/played_matches.h"
+#include "shell/navigation/scene.h"
+#include "timed_frames.h"
 
-#include <QElapsedTimer>
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <unistd.h>
-
-// The screens in a career of twenty seasons, drawn whole by the software renderer.
+// The screens in a career of twenty seasons, drawn by the software renderer.
 namespace kivo {
 namespace {
 
-// The career is saved and continued, so that the game holds it as a player's would.
-void continueLongCareer(Playtest& game) {
-    installDebugCareer();
-    playEightClubSeasons(20);
-    GameManager::seasonManager().initNewSeason();
-    playRound();
-    SaveGameAppStateDefinition::definition.saveGameNow();
-    game.run("restart\nexpect Continue\ndismiss\ntap Continue\nscene main_menu\ndismiss");
-}
-
-void giveEveryScreenItsInputs() {
-    Game& career = GameManager::game();
-    const auto player = career.playerTeam()->players.front();
-    const auto fixture = career.currentSeason()->getPlayerNextGame();
-    player->transferInterest = TransferInterest::getTransferInterestForPlayer(*player);
-    career.bowlingLineup->assignDefaultBowlingLineup(career.playerTeam()->getStartingEleven());
-
-    SceneInputs& inputs = sceneInputs();
-    inputs.playerSelect.playersToLoad = career.playerTeam()->players;
-    inputs.scorecard = {career.currentSeason()->scorecards.front(), {}, "Back"};
-    inputs.pickCity.leaguePicked = LeagueType::INDIA;
-    inputs.buildTeamBailcraft = {Location::DELHI, LeagueType::INDIA};
-    inputs.preview.item = inputs.selectLineup.calendarItem = fixture;
-    inputs.tournamentView.tournament = career.tournamentManager->advance(TournamentKind::DAILY, PlaytestOptions().now);
-    inputs.rosterOtherTeam.teamToLoad = career.divisions().back()->teams.front();
-    inputs.playerContract.player = inputs.transferNegotiation.player = inputs.playerStats.player = player;
-    inputs.playerView.playerToLoad = inputs.customAvatar.playerToLoad = player;
-}
-
-// Leaves the career as that screen expects to find it.
-void prepareFor(const Scene& scene) {
-    const bool isInMatch = scene == Scene::BATTING_VIEW || scene == Scene::BOWLING_VIEW ||
-                           scene == Scene::BATTING_LINEUP || scene == Scene::FIELDING_TACTICS;
-    const auto fixture = sceneInputs().preview.item;
-    if (isInMatch) {
-        const Team& club = *GameManager::game().playerTeam();
-        const Team& opponent = fixture->homeTeam.get() == &club ? *fixture->awayTeam : *fixture->homeTeam;
-        const bool bats = scene == Scene::BATTING_VIEW || scene == Scene::BATTING_LINEUP;
-        MatchController::create(fixture, bats ? club : opponent)->startUserGame();
-    } else if (scene == Scene::ATTRIBUTE_GROWTH) {
-        playRound();
-        sceneInputs().attributeGrowth.controller = MatchController::currentMatchController;
-    } else if (scene == Scene::END_SEASON) {
-        playSeason();
-    }
-}
-
-double millisecondsToOpen(Playtest& game, const Scene& scene) {
-    QElapsedTimer timer;
-    timer.start();
-    Scene::load(scene);
-    game.frame();
-    game.picture();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// Each screen's first opening of a run, which includes reading its layout.
-void OpenScreen(benchmark::State& state) {
-    const Scene& scene = *Scene::getAllScenes().at(state.range());
-    state.SetLabel(std::string(scene.name));
-    static const QTemporaryDir folder;
-    Playtest game({.dataFolder = folder.path()});
-    if (QFile::exists(folder.filePath("savedGames.gd"))) {
-        game.run("expect Continue\ndismiss\ntap Continue\nscene main_menu\ndismiss");
+// The screen's first opening of a run, which includes reading its layout and its pictures. What it loads or builds in
+// the two seconds that follow shows in its slowest later frame.
+Figures openScreen(const QStringList& arguments) {
+    const Scene& scene = Scene::parseScene(arguments.at(1).toStdString());
+    LongCareer career(arguments.at(0));
+    if (scene == Scene::MAIN_MENU) {
+        career.game.tap("Continue");
+        career.game.waitUntil([] { return Scene::currentScene() == Scene::MAIN_MENU; });
     } else {
-        continueLongCareer(game);
+        career.continueToMainMenu();
+        giveEveryScreenItsInputs();
+        prepareFor(scene);
+        Scene::load(scene);
     }
-    giveEveryScreenItsInputs();
-    prepareFor(scene);
-    game.picture();
-    for (auto _ : state) {
-        state.SetIterationTime(millisecondsToOpen(game, scene) / 1000);
+    const Cost opening = drawFrame(career.game);
+    double slowestLater = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        slowestLater = std::max(slowestLater, drawFrame(career.game).cpu);
     }
     SaveGameCheckpoint::yesPleaseSave = false;
+    return {{"ms", opening.wall}, {"cpu_ms", opening.cpu}, {"later_frame_cpu_ms", slowestLater}};
+}
+const OwnProcess OPENING("opening", openScreen);
+
+void OpenScreen(benchmark::State& state) {
+    const std::string name(Scene::getAllScenes().at(state.range())->name);
+    state.SetLabel(name);
+    OPENING.measure(state, {longCareerSave(), qs(name)});
 }
 BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Apply([](auto* benchmark) {
     const auto scenes = Scene::getAllScenes();
@@ -115,46 +47,34 @@ BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteration
     }
 });
 
+// Coming back to the main menu after a change. The career is encoded before the frame, and written while "Saving..."
+// shows; the time ends when the file is safe on the disk.
+void OpenMainMenuAndSave(benchmark::State& state) {
+    LongCareer career;
+    career.continueToMainMenu();
+    double cpu = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        career.game.run("dismiss\nopen finances_landing\nwait 1");
+        SaveGameCheckpoint::yesPleaseSave = true;
+        Scene::load(Scene::MAIN_MENU);
+        const Cost cost = drawFrame(career.game);
+        state.SetIterationTime(cost.wall / 1000);
+        cpu += cost.cpu;
+    }
+    state.counters["cpu_ms"] = {cpu, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(OpenMainMenuAndSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 // Every innings that the club's players have ever played, at 1,200 units a second.
 void ScrollLongestList(benchmark::State& state) {
-    Playtest game;
-    continueLongCareer(game);
-    game.run("tap Statistics\ntap @season\ntap \"All Time\"\ntap @statistic\ntap \"Highest Scores\"\nwait 1.2");
+    LongCareer career;
+    career.continueToMainMenu();
+    career.game.run("tap Statistics\ntap @season\ntap \"All Time\"\ntap @statistic\ntap \"Highest Scores\"\nwait 1.2");
     QQuickItem& list = *sight::find("@leaders");
     state.counters["rows"] = list.property("count").toInt();
-    for (auto _ : state) {
-        list.setProperty("contentY", list.property("contentY").toReal() + 20);
-        game.frame();
-        game.picture();
-    }
+    drawFrames(state, career.game, [&] { list.setProperty("contentY", list.property("contentY").toReal() + 20); });
 }
 BENCHMARK(ScrollLongestList)->Unit(benchmark::kMillisecond)->Iterations(600);
-
-// Run it alone for true figures: the benchmarks before it leave their own mark on the process.
-void MemoryOverScreenChanges(benchmark::State& state) {
-    const std::array tour{&Scene::MAIN_MENU, &Scene::ROSTER_USER, &Scene::MARKET,    &Scene::STATISTICS,
-                          &Scene::STADIUM,   &Scene::CALENDAR,    &Scene::STANDINGS, &Scene::TRAINING,
-                          &Scene::SCORECARD, &Scene::PREVIEW};
-    Playtest game;
-    continueLongCareer(game);
-    giveEveryScreenItsInputs();
-    const auto change = [&](std::size_t times) {
-        for (std::size_t made = 0; made < times; ++made) {
-            Scene::load(*tour.at(made % tour.size()));
-            game.wait(1.2);
-            game.picture();
-        }
-        game.logLines.clear();
-        game.soundsPlayed.clear();
-    };
-    change(200);
-    state.counters["MB_at_first"] = residentMegabytes();
-    for (auto _ : state) {
-        change(1000);
-    }
-    state.counters["MB_after_1000"] = residentMegabytes();
-}
-BENCHMARK(MemoryOverScreenChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace kivo

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "core/edition/vantrell_app_config.h"
+#include "long_career.h"
 #include "shell/navigation/scene.h"
 
 #include <QEventLoop>
@@ -39,16 +40,20 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void StillScreen(benchmark::State& state) {
+// The share of a core that a screen takes while nobody touches it.
+void LeftAlone(benchmark::State& state, const Scene* scene) {
     constexpr int SECONDS = 3;
     const QTemporaryDir folder;
     QQuickWindow window;
-    window.resize(360, 720);
+    window.resize(LARGEST_FIRST_WINDOW);
     Application application(window, {.edition = std::make_shared<VantrellAppConfig>(), .dataFolder = folder.path()});
     application.frames().runInRealTime();
     window.show();
-    Scene::load(Scene::FINANCES_LANDING);
-    runEventsFor(4000);
+    Scene::load(*scene);
+    runEventsFor(500);
+    // The first visit brings the coach's help, and the second shows the screen itself.
+    Scene::reload();
+    runEventsFor(2000);
     for (auto _ : state) {
         const std::clock_t before = std::clock();
         runEventsFor(SECONDS * 1000);
@@ -56,7 +61,8 @@ void StillScreen(benchmark::State& state) {
             100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / SECONDS;
     }
 }
-BENCHMARK(StillScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(LeftAlone, still_screen, &Scene::ROSTER_USER)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(LeftAlone, moving_headline, &Scene::MAIN_MENU)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace kivo
