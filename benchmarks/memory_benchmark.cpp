@@ -38,8 +38,9 @@ Figures changeScreens(const QStringList& arguments) {
     Playtest& game = career.game;
     career.continueToMainMenu();
     const std::vector<const Scene*> tour = screensOfTheTour();
+    // In whole tours, so that every figure is taken on the same screen.
     const auto change = [&](std::size_t times) {
-        for (std::size_t made = 0; made < times; ++made) {
+        for (std::size_t made = 0; made < times || made % tour.size() != 0; ++made) {
             giveEveryScreenItsInputs();
             // So that every visit to the main menu saves.
             SaveGameCheckpoint::yesPleaseSave = true;

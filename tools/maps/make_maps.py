@@ -10,6 +10,7 @@ Run by hand when a map or a town changes; the result is committed:
 import csv
 import json
 import math
+import re
 import sys
 from pathlib import Path
 from typing import NamedTuple
@@ -115,7 +116,7 @@ class Canvas:
         x, y = mercator(lon, lat)
         return (self.width / 2 + (x - self.centre[0]) * self.scale, self.height / 2 + (y - self.centre[1]) * self.scale)
 
-    def shape(self, rings, style):
+    def outlines(self, rings):
         west, south, east, north = self.bounds
         outlines = []
         for ring in rings:
@@ -124,10 +125,18 @@ class Canvas:
             points = simplify([self.project(*point) for point in ring])
             if len(points) > 3 and max(math.dist(points[0], point) for point in points) >= SMALLEST_ISLAND:
                 outlines.append("M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points[:-1]) + "Z")
-        return f'<path {style} fill-rule="evenodd" d="{"".join(outlines)}"/>\n' if outlines else ""
+        return outlines
 
-    def write_picture(self, name, shapes):
-        opening = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {self.width} {self.height}">'
+    def shape(self, rings, style):
+        return path_of(self.outlines(rings), style)
+
+    def square_around(self, place, side):
+        x, y = self.project(float(place["longitude"]), float(place["latitude"]))
+        return f"{x - side / 2:.1f} {y - side / 2:.1f} {side} {side}"
+
+    def write_picture(self, name, shapes, view_box=None):
+        view_box = view_box or f"0 0 {self.width} {self.height}"
+        opening = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view_box}">'
         write(ASSETS / "art" / "maps" / f"{name}.svg", f"{opening}\n{CREDIT}\n{shapes}</svg>\n")
 
     def write_places(self, name, places):
@@ -137,6 +146,24 @@ class Canvas:
                 x, y = self.project(float(place["longitude"]), float(place["latitude"]))
                 lines.append(f'  {json.dumps(place["place"])}: [{x / self.width:.4f}, {y / self.height:.4f}]')
         write(ASSETS / "maps" / f"{name}.json", "{\n" + ",\n".join(lines) + "\n}\n")
+
+
+def path_of(outlines, style):
+    return f'<path {style} fill-rule="evenodd" d="{"".join(outlines)}"/>\n' if outlines else ""
+
+
+def landmasses(outlines):
+    """Groups the outlines that touch. Many small paths are drawn much faster than one, but neighbours must share a
+    path, or a seam shows between them."""
+    masses = []
+    for outline in outlines:
+        numbers = outline[1:-1].split()
+        corners, members = set(zip(numbers[::2], numbers[1::2])), [outline]
+        for mass in [mass for mass in masses if mass[0] & corners]:
+            masses.remove(mass)
+            corners, members = corners | mass[0], mass[1] + members
+        masses.append((corners, members))
+    return [members for _, members in masses]
 
 
 def write(path, text):
@@ -154,8 +181,10 @@ def main(atlas):
     fine, coarse = read_outlines(atlas / "countries-10m.json"), read_outlines(atlas / "countries-50m.json")
 
     world = Canvas(WORLD_BOUNDS, 900, 600, margin=0)
-    world.write_picture("world", world.shape(rings_of(coarse, coarse), WORLD_LAND))
+    land = landmasses(world.outlines(rings_of(coarse, coarse)))
+    world.write_picture("world", "".join(path_of(mass, WORLD_LAND) for mass in land))
     world.write_places("world", places)
+    labels = {re.sub(r"\W+", "_", place["place"].lower()): place for place in places if place["map"] == "world"}
 
     for name, region in REGIONS.items():
         canvas = Canvas(region.bounds, 600, 600, margin=30)
@@ -163,7 +192,8 @@ def main(atlas):
         canvas.write_picture(name, neighbours + canvas.shape(rings_of(fine, region.countries), LAND))
         canvas.write_places(name, places)
         if name not in WITHOUT_LEAGUE:
-            world.write_picture(f"world_{name}", world.shape(rings_of(coarse, region.countries), HIGHLIGHT))
+            highlight = world.shape(rings_of(coarse, region.countries), HIGHLIGHT)
+            world.write_picture(f"world_{name}", highlight, world.square_around(labels[name], world.width // 6))
 
 
 if __name__ == "__main__":

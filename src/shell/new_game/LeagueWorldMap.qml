@@ -26,8 +26,10 @@ Rectangle {
         Behavior on y { enabled: world.isPlaced; NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
 
         Picture {
-            anchors.fill: parent
+            x: view.target.x - width / 2
+            y: view.target.y - height / 2
             path: view.region.outline
+            size: world.width / 6
             tint: Theme.gold
         }
 

@@ -56,6 +56,8 @@ Item {
 
             x: corner.x
             y: corner.y
+            width: size
+            height: size
             color: index < Math.round(crowd.current) ? "black" : block.row.emptySeat
             name: "person"
             size: Math.round(15 * block.unit)
