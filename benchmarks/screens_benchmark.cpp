@@ -59,9 +59,9 @@ void OpenMainMenuAndSave(benchmark::State& state) {
         Scene::load(Scene::MAIN_MENU);
         const Cost cost = drawFrame(career.game);
         state.SetIterationTime(cost.wall / 1000);
-        cpu += cost.cpu;
+        cpu += cost.mainThreadCpu;
     }
-    state.counters["cpu_ms"] = {cpu, benchmark::Counter::kAvgIterations};
+    state.counters["first_frame_cpu_ms"] = {cpu, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(OpenMainMenuAndSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

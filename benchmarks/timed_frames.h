@@ -2,7 +2,6 @@
 
 #include "playtest/running_game.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,28 +14,35 @@ namespace kivo {
 struct Cost {
     double wall = 0;
     double cpu = 0;
+    double mainThreadCpu = 0;
 };
+
+inline Cost costSoFar() {
+    const auto read = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    return {read(CLOCK_MONOTONIC), read(CLOCK_PROCESS_CPUTIME_ID), read(CLOCK_THREAD_CPUTIME_ID)};
+}
 
 // Each frame is drawn whole, where a window redraws only what has changed.
 inline Cost drawFrame(RunningGame& game) {
-    const std::clock_t before = std::clock();
-    QElapsedTimer timer;
-    timer.start();
+    const Cost before = costSoFar();
     game.frame();
     game.picture();
-    return {static_cast<double>(timer.nsecsElapsed()) / 1e6,
-            1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC};
+    const Cost after = costSoFar();
+    return {after.wall - before.wall, after.cpu - before.cpu, after.mainThreadCpu - before.mainThreadCpu};
 }
 
 // Draws a frame for each iteration. The mean hides the few frames in which something happens, so it reports those too.
 inline void drawFrames(benchmark::State& state, RunningGame& game, const Action& beforeEach = {}) {
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = costSoFar().wall;
         perform(beforeEach);
         drawFrame(game);
-        milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        milliseconds.push_back(costSoFar().wall - start);
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

@@ -9,81 +9,84 @@ StadiumPitchSelectorPrefabBase {
     readonly property bool isLaid: selectedIndex === laidIndex
     readonly property var pitch: pitchConditions[selectedIndex]
 
-    KivoPage {
+    Loader {
         anchors.fill: parent
-        spacing: Theme.margin
+        active: selector.visible
+        sourceComponent: KivoPage {
+            spacing: Theme.margin
 
-        Panel {
-            Item {
-                width: parent.width
-                height: width * 2 / 3
+            Panel {
+                Item {
+                    width: parent.width
+                    height: width * 2 / 3
 
-                SwappingPicture {
-                    anchors.fill: parent
-                    path: selector.pitch.picture
-                    tint: selector.isLocked ? Theme.portrait : "white"
+                    SwappingPicture {
+                        anchors.fill: parent
+                        path: selector.pitch.picture
+                        tint: selector.isLocked ? Theme.portrait : "white"
+                    }
+
+                    Icon {
+                        anchors.centerIn: parent
+                        color: Theme.gold
+                        name: "lock"
+                        size: 64
+                        visible: selector.isLocked
+                    }
                 }
 
-                Icon {
-                    anchors.centerIn: parent
-                    color: Theme.gold
-                    name: "lock"
-                    size: 64
-                    visible: selector.isLocked
+                Paragraph {
+                    width: parent.width
+                    color: Theme.text
+                    font.bold: true
+                    font.pixelSize: Theme.title
+                    text: selector.lockedText || selector.pitch.name
+                }
+
+                Paragraph {
+                    width: parent.width
+                    text: selector.isLocked ? "Lay a home pitch that suits your batters, your spinners or your fast bowlers." : selector.pitch.suits
                 }
             }
 
-            Paragraph {
-                width: parent.width
-                color: Theme.text
-                font.bold: true
-                font.pixelSize: Theme.title
-                text: selector.lockedText || selector.pitch.name
+            PictureStrip {
+                currentIndex: selector.selectedIndex
+                enabled: !selector.isLocked
+                options: selector.pitchConditions
+                onSelected: index => selector.selectedIndex = index
             }
 
-            Paragraph {
-                width: parent.width
-                text: selector.isLocked ? "Lay a home pitch that suits your batters, your spinners or your fast bowlers." : selector.pitch.suits
+            ActionTile {
+                actionText: "Unlock"
+                glyph: "lock_open"
+                text: "Unlock it now"
+                tint: Theme.gold
+                visible: selector.isLocked
+                onClicked: selector.onClickUnlock()
+
+                CoinAmount { number: selector.unlockCost }
             }
-        }
 
-        PictureStrip {
-            currentIndex: selector.selectedIndex
-            enabled: !selector.isLocked
-            options: selector.pitchConditions
-            onSelected: index => selector.selectedIndex = index
-        }
+            ActionTile {
+                actionText: "Change"
+                glyph: "grass"
+                text: "Lay this pitch"
+                tint: Theme.green
+                visible: !selector.isLaid
+                onClicked: selector.onClickChange()
 
-        ActionTile {
-            actionText: "Unlock"
-            glyph: "lock_open"
-            text: "Unlock it now"
-            tint: Theme.gold
-            visible: selector.isLocked
-            onClicked: selector.onClickUnlock()
+                MoneyTextPrefab { number: selector.upgradeCost }
+            }
 
-            CoinAmount { number: selector.unlockCost }
-        }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                topPadding: 24
+                visible: !selector.isLocked && selector.isLaid
 
-        ActionTile {
-            actionText: "Change"
-            glyph: "grass"
-            text: "Lay this pitch"
-            tint: Theme.green
-            visible: !selector.isLaid
-            onClicked: selector.onClickChange()
-
-            MoneyTextPrefab { number: selector.upgradeCost }
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
-            topPadding: 24
-            visible: !selector.isLocked && selector.isLaid
-
-            Icon { color: Theme.green; name: "check_circle"; size: 20 }
-            Heading { color: Theme.green; text: "Current pitch" }
+                Icon { color: Theme.green; name: "check_circle"; size: 20 }
+                Heading { color: Theme.green; text: "Current pitch" }
+            }
         }
     }
 }
