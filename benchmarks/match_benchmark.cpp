@@ -33,6 +33,7 @@ void StatisticsTableOfTwentySeasons(benchmark::State& state) {
 }
 BENCHMARK(StatisticsTableOfTwentySeasons)
     ->DenseRange(0, static_cast<int>(StatsBase::all().size()) - 1)
+    ->MinTime(0.1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
