@@ -73,6 +73,9 @@ RunningGame::RunningGame(PlaytestOptions options) : m_options(std::move(options)
 RunningGame::~RunningGame() {
     m_keepAnimating.stop();
     m_application.reset();
+    // The scene graph frees the nodes and textures of what has gone only when it next draws.
+    m_window.releaseResources();
+    picture();
     logging::setSink(m_previousSink);
     for (const char* scheme : LINK_SCHEMES) {
         QDesktopServices::unsetUrlHandler(scheme);
