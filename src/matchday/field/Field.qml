@@ -9,7 +9,7 @@ Ground {
     required property var diagram
     readonly property var fielders: diagram.fielders
     property bool isEditable: false
-    property real dotSize: Math.round(width / 19)
+    property real dotSize: Math.max(10, Math.round(width / 19))
 
     Tag {
         x: (field.width - width) / 2
@@ -29,7 +29,7 @@ Ground {
             objectName: "fielder" + (index + 1)
             width: field.dotSize
             border.color: field.isEditable ? Theme.gold : Theme.text
-            border.width: field.isEditable ? 3 : 1.5
+            border.width: field.isEditable ? 3 : 1
             color: field.diagram.color
             place: field.fielders[index] ?? Qt.point(0, 0)
 

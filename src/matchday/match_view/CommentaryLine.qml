@@ -16,7 +16,6 @@ Rectangle {
             flashing.begin(times)
     }
 
-    implicitHeight: 32
     color: flashing.isLit ? flashColor : Theme.headlines
     radius: 8
 

@@ -11,6 +11,9 @@ SceneFrame {
     readonly property GamePlayScene view: parent as GamePlayScene
     // Bound to the view itself, the fade would start again with every ball.
     readonly property bool playsIntro: view.playsIntro
+    // A short window closes up the gaps, and leaves their room to the ground.
+    readonly property bool isShort: height < 690
+    readonly property real gap: isShort ? 4 : Theme.gap
     // The button that leads to the batting order or the bowling plan.
     property alias lineupButton: lineup
     // Stands in the bowler's place while the over has none.
@@ -44,11 +47,12 @@ SceneFrame {
         FadeIn on opacity { delay: 9700; time: 500; running: frame.playsIntro }
 
         ColumnLayout {
-            anchors { fill: parent; margins: Theme.margin; topMargin: 4; bottomMargin: bar.height + Theme.gap }
-            spacing: Theme.gap
+            anchors { fill: parent; margins: Theme.margin; topMargin: 4; bottomMargin: bar.height + frame.gap }
+            spacing: frame.gap
 
             ScoreHeader {
                 Layout.fillWidth: true
+                Layout.preferredHeight: frame.isShort ? 52 : 60
                 view: frame.view
             }
 
@@ -83,6 +87,7 @@ SceneFrame {
                 id: commentary
 
                 Layout.fillWidth: true
+                Layout.preferredHeight: frame.isShort ? 28 : 32
                 text: frame.view.ballDescription
             }
 
@@ -97,7 +102,7 @@ SceneFrame {
                 id: cardColumn
 
                 Layout.fillWidth: true
-                spacing: Theme.gap
+                spacing: frame.gap
             }
 
             Item {

@@ -8,8 +8,6 @@ Item {
 
     required property GamePlayScene view
 
-    implicitHeight: 60
-
     Picture {
         anchors.verticalCenter: parent.verticalCenter
         path: header.view.battingClub.logo

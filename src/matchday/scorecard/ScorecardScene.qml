@@ -19,7 +19,7 @@ ScorecardSceneBase {
         Heading { x: 60; y: 26; font.pixelSize: Theme.title; text: tab.total.score || "-" }
     }
 
-    component Note: Column {
+    component Footnote: Column {
         property alias title: label.text
         property alias text: words.text
 
@@ -28,7 +28,7 @@ ScorecardSceneBase {
         visible: text !== ""
 
         SectionLabel { id: label }
-        KivoText { id: words; width: parent.width; font.pixelSize: 12; wrapMode: Text.Wrap }
+        Note { id: words; width: parent.width; color: Theme.text; font.pixelSize: 12 }
     }
 
     SceneFrame {
@@ -86,8 +86,8 @@ ScorecardSceneBase {
                     title: "Batting"
                 }
 
-                Note { text: scene.yetToBat; title: "Yet to bat" }
-                Note { text: scene.fallOfWickets; title: "Fall of wickets" }
+                Footnote { text: scene.yetToBat; title: "Yet to bat" }
+                Footnote { text: scene.fallOfWickets; title: "Fall of wickets" }
                 SectionLabel { color: Theme.text; text: scene.extrasText }
             }
 

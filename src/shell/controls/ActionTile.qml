@@ -40,12 +40,11 @@ TapCard {
                 text: tile.text
             }
 
-            Caption {
+            Note {
                 id: caption
 
                 width: parent.width
                 visible: text !== ""
-                wrapMode: Text.Wrap
             }
         }
 

@@ -7,6 +7,6 @@ KivoText {
     elide: Text.ElideNone
     font.pixelSize: Theme.large
     horizontalAlignment: Text.AlignHCenter
-    lineHeight: 1.12
+    lineHeight: 1.2
     wrapMode: Text.Wrap
 }

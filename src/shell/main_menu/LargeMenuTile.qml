@@ -14,7 +14,7 @@ MainMenuBlob {
         GlyphBadge {
             id: badge
 
-            size: Math.min(34, tile.height - 48)
+            size: Math.min(34, tile.height - 50)
         }
 
         Heading {

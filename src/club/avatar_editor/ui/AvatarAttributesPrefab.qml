@@ -23,11 +23,12 @@ Card {
         id: header
 
         width: parent.width
+        height: 52
         text: section.row.title
         onClicked: section.editor.onClickExpandContract(section.index)
 
         RowLayout {
-            anchors { fill: parent; leftMargin: 6; rightMargin: Theme.gap }
+            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
             spacing: Theme.margin
 
             AvatarChoicePicture {

@@ -50,7 +50,7 @@ TapCard {
         }
     }
 
-    Caption {
+    Note {
         id: description
 
         anchors { fill: parent; margins: Theme.margin; topMargin: 84 }
@@ -58,6 +58,5 @@ TapCard {
         opacity: 0
         text: option.row.longDescription
         visible: opacity > 0
-        wrapMode: Text.Wrap
     }
 }

@@ -8,6 +8,8 @@ Card {
 
     default property alias content: value.data
     property string label
+    property alias glyph: badge.glyph
+    property alias tint: badge.tint
     property alias note: note.text
     property alias canLower: lower.enabled
     property alias canRaise: raise.enabled
@@ -17,8 +19,16 @@ Card {
 
     width: parent ? parent.width : 0
 
+    GlyphBadge {
+        id: badge
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: term.top; bottomMargin: Theme.gap }
+        visible: box.height >= 140
+    }
     Column {
-        anchors.centerIn: parent
+        id: term
+
+        anchors { centerIn: parent; verticalCenterOffset: badge.visible ? (badge.height + Theme.gap) / 2 : 0 }
         spacing: 2
 
         SectionLabel {
@@ -39,7 +49,7 @@ Card {
     IconButton {
         id: lower
 
-        anchors { left: parent.left; margins: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; margins: Theme.margin; verticalCenter: term.verticalCenter }
         glyph: "remove"
         repeatsWhenHeld: box.repeatsWhenHeld
         text: "Lower " + box.label
@@ -49,7 +59,7 @@ Card {
     IconButton {
         id: raise
 
-        anchors { right: parent.right; margins: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; margins: Theme.margin; verticalCenter: term.verticalCenter }
         glyph: "add"
         repeatsWhenHeld: box.repeatsWhenHeld
         text: "Raise " + box.label

@@ -36,9 +36,11 @@ PlayerContractSceneBase {
             ContractTermBox {
                 height: page.termHeight
                 canLower: scene.transferFee > 0
+                glyph: "payments"
                 label: "transfer fee"
                 note: "Paid once, on signing"
                 repeatsWhenHeld: true
+                tint: Theme.green
                 onStepped: steps => scene.onStepFee(steps)
 
                 MoneyTextPrefab {
@@ -51,6 +53,7 @@ PlayerContractSceneBase {
                 height: page.termHeight
                 canLower: scene.numSeasons > 1
                 canRaise: scene.numSeasons < scene.maxSeasons
+                glyph: "history_edu"
                 label: "contract length"
                 note: "Until the end of " + scene.expiryYear
                 onStepped: steps => scene.onStepSeasons(steps)
@@ -71,11 +74,10 @@ PlayerContractSceneBase {
                     useSliderDefaultColors: true
                     value: scene.acceptancePercent
                 }
-                Caption {
+                Note {
                     width: parent.width
                     text: "The more you offer for each year, the likelier he is to sign. Every refusal makes him dearer."
                     visible: !costs.visible
-                    wrapMode: Text.Wrap
                 }
             }
             Panel {
@@ -118,6 +120,7 @@ PlayerContractSceneBase {
 
         SectionLabel {
             Layout.fillWidth: true
+            lineHeight: 1.2
             text: line.label
         }
         MoneyTextPrefab {

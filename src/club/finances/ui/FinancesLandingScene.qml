@@ -9,7 +9,7 @@ FinancesLandingSceneBase {
         KivoPage {
             id: page
 
-            readonly property real tileHeight: Math.max(80, Math.min(112, (height - summary.height) / 4 - spacing))
+            readonly property real tileHeight: Math.max(78, Math.min(112, Math.floor((height - summary.height) / 4) - spacing))
 
             anchors.fill: parent
 

@@ -42,10 +42,9 @@ MerchandiseSceneBase {
                 Heading { text: "Reputation" }
                 ReputationSlider { width: parent.width; value: scene.reputation }
 
-                Caption {
+                Note {
                     width: parent.width
                     text: "The shop pays out after every match, home or away. The better known your club is, the more it sells."
-                    wrapMode: Text.Wrap
                 }
             }
         }

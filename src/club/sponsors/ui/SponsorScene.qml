@@ -68,8 +68,17 @@ SponsorSceneBase {
                 height: details.height
                 visible: !details.visible
 
+                GlyphBadge {
+                    id: hint
+
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -2 }
+                    glyph: scene.selectedSlot.isOpen ? "payments" : "trending_up"
+                    size: 52
+                    tint: scene.selectedSlot.isOpen ? Theme.green : Theme.gold
+                }
+
                 Paragraph {
-                    anchors { fill: parent; margins: 24 }
+                    anchors { left: parent.left; right: parent.right; top: hint.bottom; margins: 24; topMargin: Theme.margin }
                     text: scene.selectedSlot.isOpen ? "Companies want their name on your shirt. Sign one, and it pays you on match days."
                                                     : "Win promotion to open this slot for another sponsor."
                 }

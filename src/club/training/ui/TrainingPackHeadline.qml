@@ -28,6 +28,7 @@ RowLayout {
         }
         Heading {
             width: parent.width
+            lineHeight: 1.15
             text: headline.pack.title
             visible: !headline.pack.usesBanner
         }

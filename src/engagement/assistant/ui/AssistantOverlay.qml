@@ -36,7 +36,7 @@ AssistantOverlayBase {
             width: parent.width
             color: Theme.text
             horizontalAlignment: Text.AlignLeft
-            lineHeight: 1.1
+            lineHeight: 1.2
             text: overlay.overlayText
             visible: text !== ""
         }

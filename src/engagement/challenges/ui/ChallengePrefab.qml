@@ -48,10 +48,11 @@ Card {
         }
         Heading {
             width: parent.width
-            height: 26
+            height: 30
             color: challenge.row.isUnlocked ? Theme.text : Theme.secondaryText
             font.bold: challenge.row.isUnlocked
             fontSizeMode: Text.Fit
+            lineHeight: 1.1
             minimumPixelSize: Theme.small
             text: challenge.row.isUnlocked ? challenge.row.title : "Complete the one above to unlock"
             wrapMode: Text.Wrap

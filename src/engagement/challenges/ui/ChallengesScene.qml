@@ -63,7 +63,7 @@ ChallengesSceneBase {
                 model: scene.rows
                 delegate: ChallengePrefab {
                     width: ListView.view.width
-                    height: Math.max(96, Math.min(120, (ListView.view.height - 3 * Theme.gap) / 4))
+                    height: Math.max(102, Math.min(120, (ListView.view.height - 3 * Theme.gap) / 4))
                     onClaimed: {
                         celebration.play()
                         scene.onClickClaim(index)

@@ -38,10 +38,10 @@ InviteFriendsSceneBase {
                             font.pixelSize: Theme.title
                             text: "Bring your friends"
                         }
-                        KivoText {
+                        Note {
                             width: parent.width
+                            color: Theme.text
                             text: "Your club is rewarded when they join through your link."
-                            wrapMode: Text.Wrap
                         }
                     }
                 }

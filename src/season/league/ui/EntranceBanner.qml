@@ -10,8 +10,8 @@ Column {
 
     signal finished
 
-    anchors.centerIn: parent
-    spacing: Theme.margin
+    anchors { centerIn: parent; verticalCenterOffset: 24 }
+    spacing: 80
 
     FadeInPopOutAnimation on opacity {
         running: banner.visible
@@ -23,6 +23,13 @@ Column {
 
         anchors.horizontalCenter: parent.horizontalCenter
         size: 180
+
+        PrizeRays {
+            anchors.centerIn: parent
+            z: -1
+            size: 320
+            tint: Theme.highlight
+        }
     }
 
     Heading {

@@ -24,6 +24,6 @@ Row {
         spacing: 2
 
         Heading { id: name; width: parent.width; font.pixelSize: Theme.title }
-        Caption { id: words; width: parent.width; wrapMode: Text.Wrap }
+        Note { id: words; width: parent.width }
     }
 }

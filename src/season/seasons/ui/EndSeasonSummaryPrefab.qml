@@ -7,6 +7,7 @@ Item {
     id: summary
 
     required property EndSeasonSceneBase season
+    readonly property color tint: season.isPromoted ? Theme.green : Theme.lightRed
 
     enabled: !leaving.running
     visible: opacity > 0
@@ -21,6 +22,14 @@ Item {
         ScriptAction { script: summary.season.onClickContinue() }
     }
 
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.tint(Theme.page, Qt.alpha(summary.tint, 0.3)) }
+            GradientStop { position: 0.75; color: Theme.page }
+        }
+    }
+
     Column {
         anchors.centerIn: parent
         width: parent.width - 48
@@ -30,6 +39,13 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             path: summary.season.club.logo
             size: 148
+
+            PrizeRays {
+                anchors.centerIn: parent
+                z: -1
+                size: 300
+                visible: summary.season.isPromoted
+            }
         }
 
         FinalRank {
@@ -42,7 +58,7 @@ Item {
         Paragraph {
             width: parent.width
             bottomPadding: 16
-            color: summary.season.isPromoted ? Theme.green : Theme.lightRed
+            color: summary.tint
             font.bold: true
             font.pixelSize: Theme.title
             text: summary.season.divisionChange

@@ -34,13 +34,12 @@ Row {
         Repeater {
             model: heading.look.description.split("\n")
 
-            Caption {
+            Note {
                 required property string modelData
 
                 width: parent.width
                 leftPadding: 12
                 text: modelData.slice(2)
-                wrapMode: Text.Wrap
 
                 Caption { text: "•" }
             }
