@@ -11,6 +11,8 @@ Item {
     property real unit
     property int cost
     property int seats
+    readonly property int seated: Math.round(crowd.current)
+    readonly property color emptySeat: row.emptySeat
 
     signal expandClicked
 
@@ -46,7 +48,7 @@ Item {
     Repeater {
         model: 16
 
-        Icon {
+        Picture {
             id: person
 
             required property int index
@@ -56,11 +58,9 @@ Item {
 
             x: corner.x
             y: corner.y
-            width: size
-            height: size
-            color: index < Math.round(crowd.current) ? "black" : block.row.emptySeat
-            name: "person"
+            path: "stadium/fan"
             size: Math.round(15 * block.unit)
+            tint: index < block.seated ? "black" : block.emptySeat
         }
     }
 
