@@ -28,10 +28,6 @@ int range(int lower, int upper, Source source) {
     return std::uniform_int_distribution(lower, upper - 1)(generator(source));
 }
 
-float uniform(float lower, float upper) {
-    return upper <= lower ? lower : std::uniform_real_distribution(lower, upper)(generator(Source::ENGINE));
-}
-
 void seed(std::uint64_t value) {
     for (const Source source : {Source::ENGINE, Source::SHARED}) {
         std::seed_seq sequence{value & 0xFFFFFFFFU, value >> 32U, static_cast<std::uint64_t>(source)};

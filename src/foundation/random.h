@@ -18,9 +18,6 @@ inline bool oneIn(int n) {
     return range(0, n) == 0;
 }
 
-// A uniform number between the bounds, from the engine's source.
-float uniform(float lower, float upper);
-
 // Both sources start from entropy; tests seed them to make a run repeatable.
 void seed(std::uint64_t value);
 

@@ -8,7 +8,6 @@ Card {
 
     default property alias content: terms.data
     required property var card
-    property alias canOpenProfile: profile.enabled
 
     signal profileClicked
 

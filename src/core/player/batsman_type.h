@@ -18,7 +18,6 @@ struct BatsmanType : PlayerType {
     // A bowler always bats in the lower order.
     static BatsmanType getRandomPlayerType(const PlayerRole& role);
 
-    constexpr bool isRightHanded() const { return handedness == Handedness::RIGHT; }
     constexpr bool isLeftHanded() const { return handedness == Handedness::LEFT; }
     std::string_view getHandednessString() const { return isLeftHanded() ? "Left Hand Bat" : "Right Hand Bat"; }
 

@@ -4,8 +4,6 @@
 #include "core/utils/utils.h"
 #include "foundation/archive/archive.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,10 +19,6 @@ std::uint32_t toByte(float component) {
 
 KivoColor::KivoColor(float r, float g, float b, float a)
     : m_rgba(toByte(r) << 24 | toByte(g) << 16 | toByte(b) << 8 | toByte(a)) {}
-
-std::string KivoColor::hexColor() const {
-    return fmt::format("#{:08X}", m_rgba);
-}
 
 KivoColor::Components KivoColor::color() const {
     const auto component = [this](int shift) { return static_cast<float>(m_rgba >> shift & 0xFF) / 255; };

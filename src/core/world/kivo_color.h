@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +17,10 @@ public:
     };
 
     constexpr KivoColor() = default;
-    // "#RRGGBB" or "#RRGGBBAA", in either case. Any other text gives transparent black.
+    // "#RRGGBB" or "#RRGGBBAA" (the opacity comes last), in either case. Any other text gives transparent black.
     constexpr explicit KivoColor(std::string_view hexColor) : m_rgba(parse(hexColor)) {}
     KivoColor(float r, float g, float b, float a);
 
-    // "#RRGGBBAA": the opacity comes last.
-    std::string hexColor() const;
     Components color() const;
 
     bool operator==(const KivoColor&) const = default;

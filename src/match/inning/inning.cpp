@@ -90,6 +90,16 @@ std::vector<const Bowler*> Inning::getBowlersForNextOver() const {
 }
 
 // Only finished innings are saved, so nothing of the ball in play is.
+bool Inning::canSwapBatters(int place1, int place2) const {
+    return std::min(place1, place2) >= nextBatsman && std::max(place1, place2) < std::ssize(battingEleven.batters);
+}
+
+void Inning::swapBatters(int place1, int place2) {
+    if (canSwapBatters(place1, place2)) {
+        battingEleven.batters[place1].swap(battingEleven.batters[place2]);
+    }
+}
+
 void Inning::savedFields(Archive& archive) {
     archive.requiredField("battingTeam", battingTeam);
     archive.requiredField("bowlingTeam", bowlingTeam);

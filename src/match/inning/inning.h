@@ -72,6 +72,10 @@ public:
     // Between overs, those who may bowl the next one, best first.
     std::vector<const Bowler*> getBowlersForNextOver() const;
 
+    // Only those who are yet to come in can change places in the batting order; any other swap does nothing.
+    bool canSwapBatters(int place1, int place2) const;
+    void swapBatters(int place1, int place2);
+
     static constexpr std::string_view SAVED_NAME = "Inning";
     void savedFields(Archive& archive);
 

@@ -37,7 +37,7 @@ TapCard {
 
         Caption {
             width: parent.width
-            font.pixelSize: 12
+            font.pixelSize: Theme.caption
             text: card.bowler.player.bowlerType
         }
     }

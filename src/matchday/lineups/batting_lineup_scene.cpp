@@ -8,33 +8,33 @@
 namespace kivo {
 namespace {
 
-std::vector<std::shared_ptr<Batter>>& battingOrderInPlay() {
-    return MatchController::current().currentInning().battingEleven.batters;
+Inning& inningBeingOrdered() {
+    return MatchController::current().currentInning();
 }
 
 } // namespace
 
 void BattingLineupScene::refresh() {
-    const auto& order = battingOrderInPlay();
-    const int nextIn = MatchController::current().currentInning().nextBatsman;
+    const Inning& inning = inningBeingOrdered();
+    const auto& order = inning.battingEleven.batters;
     std::vector<RosterItemBatter> items;
     for (int place = 0; place < std::ssize(order); ++place) {
         squad::markBattingPosition(*order[place]->batsman, place);
         items.push_back({.batter = BatterCard::of(*order[place]),
-                         .hasComeIn = place < nextIn,
-                         .canMoveUp = nextIn < place,
-                         .canMoveDown = place + 1 < std::ssize(order)});
+                         .hasComeIn = place < inning.nextBatsman,
+                         .canMoveUp = inning.canSwapBatters(place, place - 1),
+                         .canMoveDown = inning.canSwapBatters(place, place + 1)});
     }
     m_rows.setRows(std::move(items));
 }
 
 void BattingLineupScene::swapPlaces(int place1, int place2) {
-    battingOrderInPlay().at(place1).swap(battingOrderInPlay().at(place2));
+    inningBeingOrdered().swapBatters(place1, place2);
     refresh();
 }
 
 void BattingLineupScene::onClickViewProfile(int place) {
-    Navigation::loadPlayerView(battingOrderInPlay().at(place)->batsman);
+    Navigation::loadPlayerView(inningBeingOrdered().battingEleven.batters.at(place)->batsman);
 }
 
 std::string BattingLineupScene::getAssistantOverlayText() const {

@@ -19,7 +19,7 @@ Column {
 
         width: parent.width
         height: 18
-        font.pixelSize: 12
+        font.pixelSize: Theme.caption
         horizontalAlignment: Text.AlignHCenter
     }
 

@@ -3,8 +3,6 @@ import Kivo.Controls
 
 // What the commentator said of the last ball.
 Rectangle {
-    id: line
-
     property alias text: words.text
     property color flashColor
 

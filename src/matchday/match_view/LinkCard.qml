@@ -33,7 +33,7 @@ TapCard {
             id: caption
 
             width: parent.width
-            font.pixelSize: 12
+            font.pixelSize: Theme.caption
         }
     }
 

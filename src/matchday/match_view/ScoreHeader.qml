@@ -41,7 +41,7 @@ Item {
     MultiTextFadeablePrefab {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         color: Theme.secondaryText
-        font.pixelSize: 12
+        font.pixelSize: Theme.caption
         strings: header.view.statusLines
     }
 }

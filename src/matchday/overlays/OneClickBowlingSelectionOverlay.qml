@@ -41,8 +41,8 @@ OneClickBowlingSelectionOverlayBase {
                         spacing: 1
 
                         Heading { width: parent.width; font.pixelSize: Theme.body; text: choice.text }
-                        Caption { width: parent.width; font.pixelSize: 12; text: choice.modelData.card.bowlerType }
-                        KivoText { width: parent.width; font.pixelSize: 12; text: choice.modelData.oversLeftFigures }
+                        Caption { width: parent.width; font.pixelSize: Theme.caption; text: choice.modelData.card.bowlerType }
+                        KivoText { width: parent.width; font.pixelSize: Theme.caption; text: choice.modelData.oversLeftFigures }
                     }
 
                     PlayerRating {

@@ -29,7 +29,7 @@ Row {
             anchors { left: image.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
 
             Heading { id: heading; width: parent.width; wrapMode: Text.Wrap }
-            Note { id: caption; width: parent.width; font.pixelSize: 12 }
+            Note { id: caption; width: parent.width; font.pixelSize: Theme.caption }
         }
     }
 

@@ -12,8 +12,6 @@ PreviewBase {
         showsBars: scene.isRevealed
 
         CountryMap {
-            id: map
-
             // From 0, alone in the middle of the page, to 1, between the cards.
             property real settled
             readonly property real room: conditions.y - teams.y - teams.height

@@ -15,7 +15,7 @@ ScorecardSceneBase {
         enabled: total.score !== ""
 
         Picture { x: 8; y: 8; path: tab.total.club.logo; size: 44 }
-        Caption { x: 60; y: 9; font.pixelSize: 12; text: tab.text }
+        Caption { x: 60; y: 9; font.pixelSize: Theme.caption; text: tab.text }
         Heading { x: 60; y: 26; font.pixelSize: Theme.title; text: tab.total.score || "-" }
     }
 
@@ -28,7 +28,7 @@ ScorecardSceneBase {
         visible: text !== ""
 
         SectionLabel { id: label }
-        Note { id: words; width: parent.width; color: Theme.text; font.pixelSize: 12 }
+        Note { id: words; width: parent.width; color: Theme.text; font.pixelSize: Theme.caption }
     }
 
     SceneFrame {

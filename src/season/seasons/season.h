@@ -49,8 +49,6 @@ public:
     std::vector<Standing> getStandings() const { return Standing::table(teams(), scorecards); }
     std::vector<std::shared_ptr<Team>> getTeamsSortedByPoints() const;
     int getGamesWonFor(const Team& team) const { return ClubRecord::of(team, scorecards).won; }
-    int getGamesLostFor(const Team& team) const { return ClubRecord::of(team, scorecards).lost; }
-    int getGamesTiedFor(const Team& team) const { return ClubRecord::of(team, scorecards).tied; }
     float getNRR(const Team& team) const { return ClubRecord::of(team, scorecards).netRunRate; }
 
     // From 1; 0 when the user's club is not in the division.

@@ -53,7 +53,7 @@ Card {
         }
         Heading {
             Layout.fillWidth: true
-            font.pixelSize: 17
+            font.pixelSize: Theme.subtitle
             horizontalAlignment: Text.AlignHCenter
             text: wait.steps[Math.min(wait.steps.length - 1, Math.floor(wait.progress * wait.steps.length))]
         }

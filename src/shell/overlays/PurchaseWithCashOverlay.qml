@@ -7,7 +7,7 @@ PurchaseWithCashOverlayBase {
     YesNoFrame {
         MoneyTextPrefab {
             anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 26
+            font.pixelSize: Theme.banner
             number: overlay.cost
         }
     }

@@ -69,7 +69,7 @@ Item {
         Caption {
             width: parent.width - rating.width - 6
             bottomPadding: 2
-            font.pixelSize: 12
+            font.pixelSize: Theme.caption
             text: player.card.playerType + " · " + player.card.age
         }
 

@@ -55,12 +55,22 @@ class Theme : public QObject {
     KIVO_FIELD(QColor, headlines, toQColor(KivoColor::HEADLINES_BACKGROUND_COLOR));
     KIVO_FIELD(QColor, unassignedJersey, toQColor(KivoColor::JERSEY_UNASSIGNED));
 
+    // The wheel of fortune's rim, and its sky from the top down.
+    KIVO_FIELD(QColor, wheelRim, "#5B2A9E");
+    KIVO_FIELD(QColor, wheelNight, "#1B1038");
+    KIVO_FIELD(QColor, wheelGlow, "#3A1B6E");
+
     KIVO_FIELD(QString, font, "Lato");
     KIVO_FIELD(QString, iconFont, "Material Icons");
     KIVO_FIELD(int, small, 11);
+    KIVO_FIELD(int, caption, 12);
     KIVO_FIELD(int, body, 13);
     KIVO_FIELD(int, large, 15);
+    KIVO_FIELD(int, subtitle, 17);
+    KIVO_FIELD(int, figure, 18);
     KIVO_FIELD(int, title, 20);
+    KIVO_FIELD(int, banner, 26);
+    KIVO_FIELD(int, bigFigure, 30);
     KIVO_FIELD(int, huge, 34);
 
     KIVO_FIELD(int, margin, 12);

@@ -54,16 +54,16 @@ TEST(Location, EveryTownIsFoundAgainByItsSavedKey) {
 }
 
 TEST(KivoColor, ReadsSixOrEightDigitsInEitherCase) {
-    const std::pair<std::string_view, std::string_view> cases[] = {{"#1b59ab", "#1B59ABFF"}, {"#252525E8", "#252525E8"},
-                                                                   {"#12345", "#00000000"},  {"#12345G", "#00000000"},
-                                                                   {"1234567", "#00000000"}, {"", "#00000000"}};
-    for (const auto& [text, hex] : cases) {
-        EXPECT_EQ(KivoColor(text).hexColor(), hex) << text;
+    const auto bytes = [](float r, float g, float b, float a) { return KivoColor(r / 255, g / 255, b / 255, a / 255); };
+    EXPECT_EQ(KivoColor("#1b59ab"), bytes(0x1B, 0x59, 0xAB, 0xFF));
+    EXPECT_EQ(KivoColor("#252525E8"), bytes(0x25, 0x25, 0x25, 0xE8));
+    for (const std::string_view malformed : {"#12345", "#12345G", "1234567", ""}) {
+        EXPECT_EQ(KivoColor(malformed), bytes(0, 0, 0, 0)) << malformed;
     }
 }
 
 TEST(KivoColor, ConvertsToAndFromComponents) {
-    EXPECT_EQ(KivoColor(2, 0.5F, -1, 1).hexColor(), "#FF8000FF");
+    EXPECT_EQ(KivoColor(2, 0.5F, -1, 1), KivoColor("#FF8000FF"));
     const auto [r, g, b, a] = KivoColor("#FF003366").color();
     EXPECT_THAT((std::array{r, g, b, a}), ElementsAre(1.0F, 0.0F, 0.2F, 0.4F));
 }

@@ -46,6 +46,19 @@ TEST_F(InningTest, OddRunsByesAndTheEndOfAnOverChangeEnds) {
     EXPECT_EQ(batter(2)->getDisplayRuns(), "0");
 }
 
+TEST_F(InningTest, OnlyThoseYetToComeInChangePlacesInTheOrder) {
+    play("W");
+    const auto order = inning().battingEleven.batters;
+    for (const auto& [place1, place2] : {std::pair{0, 5}, {3, 2}, {10, 11}}) {
+        inning().swapBatters(place1, place2);
+        EXPECT_EQ(inning().battingEleven.batters, order) << place1 << " and " << place2;
+    }
+    inning().swapBatters(10, 3);
+    play("W");
+    EXPECT_EQ(StaticInningState::onStrike, order[10]);
+    EXPECT_EQ(batter(10), order[3]);
+}
+
 TEST_F(InningTest, AFreeHitLastsForOneDelivery) {
     play("nF");
     EXPECT_EQ(std::pair(inning().runsScored, inning().wickets), std::pair(2, 0));

@@ -44,7 +44,7 @@ PlayerContractSceneBase {
                 onStepped: steps => scene.onStepFee(steps)
 
                 MoneyTextPrefab {
-                    font.pixelSize: 30
+                    font.pixelSize: Theme.bigFigure
                     number: -scene.transferFee
                     startAt: 0
                 }
@@ -59,7 +59,7 @@ PlayerContractSceneBase {
                 onStepped: steps => scene.onStepSeasons(steps)
 
                 Heading {
-                    font.pixelSize: 30
+                    font.pixelSize: Theme.bigFigure
                     text: scene.numSeasons + " Years"
                 }
             }

@@ -31,7 +31,7 @@ PlayerOfferCard {
             }
             KivoText {
                 color: Theme.gold
-                font.pixelSize: 12
+                font.pixelSize: Theme.caption
                 text: "Required Reputation: " + item.row.requiredReputation
             }
         }

@@ -41,7 +41,7 @@ Flow {
         text: "Capacity"
         onClicked: figures.stadium.loadOverlay()
 
-        FormattedIntTextPrefab { font.pixelSize: 18; number: figures.stadium.stadiumCapacity }
+        FormattedIntTextPrefab { font.pixelSize: Theme.figure; number: figures.stadium.stadiumCapacity }
     }
 
     Figure {
@@ -49,7 +49,7 @@ Flow {
         text: "Potential turnout"
         onClicked: figures.stadium.onClickHelp(StadiumSceneBase.POTENTIAL_TURNOUT)
 
-        FormattedIntTextPrefab { font.pixelSize: 18; number: figures.stadium.potentialCapacity }
+        FormattedIntTextPrefab { font.pixelSize: Theme.figure; number: figures.stadium.potentialCapacity }
     }
 
     Figure {
@@ -57,7 +57,7 @@ Flow {
         text: "Expected turnout"
         onClicked: figures.stadium.onClickHelp(StadiumSceneBase.EXPECTED_TURNOUT)
 
-        FormattedIntTextPrefab { font.pixelSize: 18; number: figures.stadium.expectedCapacity }
+        FormattedIntTextPrefab { font.pixelSize: Theme.figure; number: figures.stadium.expectedCapacity }
     }
 
     Figure {
@@ -74,6 +74,6 @@ Flow {
         onClicked: figures.stadium.onClickHelp(StadiumSceneBase.MAINTENANCE)
 
         // The club is charged no upkeep.
-        Heading { font.pixelSize: 18; text: "Free" }
+        Heading { font.pixelSize: Theme.figure; text: "Free" }
     }
 }

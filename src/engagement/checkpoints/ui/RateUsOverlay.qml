@@ -19,7 +19,7 @@ RateUsOverlayBase {
 
         MoneyTextPrefab {
             anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 26
+            font.pixelSize: Theme.banner
             number: overlay.reward
         }
     }

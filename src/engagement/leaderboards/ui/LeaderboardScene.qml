@@ -30,7 +30,7 @@ LeaderboardSceneBase {
 
                         Heading {
                             width: parent.width
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.subtitle
                             text: scene.club.name
                         }
                         Caption {

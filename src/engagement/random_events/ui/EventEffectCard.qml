@@ -32,7 +32,7 @@ Card {
         }
         MoneyTextPrefab {
             anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 17
+            font.pixelSize: Theme.subtitle
             number: -card.effect.cost
             visible: number !== 0
         }

@@ -41,7 +41,7 @@ Item {
                 spacing: 2
 
                 MoneyTextPrefab {
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.subtitle
                     number: reward.row.money
                 }
                 CoinAmount {

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         border.color: Theme.gold
         border.width: 2
-        color: "#5B2A9E"
+        color: Theme.wheelRim
         radius: width / 2
     }
     Repeater {

@@ -17,8 +17,8 @@ WheelOfFortuneOverlayBase {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#1B1038" }
-            GradientStop { position: 0.4; color: "#3A1B6E" }
+            GradientStop { position: 0; color: Theme.wheelNight }
+            GradientStop { position: 0.4; color: Theme.wheelGlow }
             GradientStop { position: 1; color: Theme.bar }
         }
     }
@@ -61,7 +61,7 @@ WheelOfFortuneOverlayBase {
                 width: parent.width
                 color: overlay.isWin ? Theme.gold : Theme.text
                 font.bold: true
-                font.pixelSize: overlay.isWin ? Theme.huge : 26
+                font.pixelSize: overlay.isWin ? Theme.huge : Theme.banner
                 text: overlay.resultTitle
             }
             Paragraph {
@@ -94,7 +94,7 @@ WheelOfFortuneOverlayBase {
             height: 52
             color: enabled ? Theme.gold : Theme.border
             enabled: overlay.spinsLeft > 0 && overlay.rewardClaimed
-            font.pixelSize: 17
+            font.pixelSize: Theme.subtitle
             text: "Spin Wheel (x " + overlay.spinsLeft + ")"
             textColor: enabled ? Theme.bar : Theme.text
             onClicked: overlay.onClickSpin()
