@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace kivo {
 
 // The user's first league match, between equal sides, in which the test decides every ball.

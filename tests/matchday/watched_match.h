@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
 #include "core/player/player.h"
-#include "core/team/team.h"
 #include "match/controller/match_controller.h"
 #include "match/controller/simulation_settings.h"
 #include "match/preparation/preparation.h"
-#include "playtest/playtest.h"
+#include "playtest/career_on_screen.h"
 #include "season/seasons/season.h"
 #include "support/played_matches.h"
 #include "support/scripted_draws.h"
@@ -17,12 +14,11 @@
 namespace kivo {
 
 // A ready-made career in the match centre, from which a test can start a match and decide its balls.
-class WatchedMatch : public testing::Test {
+class WatchedMatch : public CareerOnScreen {
 protected:
     WatchedMatch() { game.open("match_center"); }
 
-    static Team& club() { return *GameManager::game().playerTeam(); }
-    static SimulationSettings& settings() { return *GameManager::game().simulationSettings; }
+    static SimulationSettings& settings() { return *career().simulationSettings; }
     static Inning& inning() { return MatchController::current().currentInning(); }
 
     // Between equal sides, without the intro.
@@ -54,8 +50,6 @@ protected:
         game.wait(0.2);
         return !game.shows("Stop (");
     }
-
-    Playtest game;
 };
 
 } // namespace kivo

@@ -40,6 +40,8 @@ TestSceneBase {
                     MeterPrefab { percent: 62 }
                     RadialSliderPrefab { value: 37 }
                     LoadingBar { width: 80 }
+                    Icon { objectName: "clockwise"; name: "sync"; Spin on rotation {} }
+                    Icon { objectName: "anticlockwise"; name: "sync"; Spin on rotation { rotateClockwise: false } }
                 }
             }
 

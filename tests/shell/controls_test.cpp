@@ -56,6 +56,16 @@ TEST(Controls, AHeldButtonRepeatsEverFaster) {
     }
 }
 
+TEST(Controls, ASpinTurnsOnceInTenSecondsEitherWayAndNeverStops) {
+    Playtest game;
+    const TestScene& scene = TestScene::open(game);
+    const auto angleOf = [&](const char* name) { return scene.findChild<QQuickItem*>(name)->rotation(); };
+    const qreal start = angleOf("clockwise");
+    game.wait(12.5);
+    EXPECT_NEAR(angleOf("clockwise"), start + 90, 2);
+    EXPECT_NEAR(angleOf("anticlockwise"), -start - 90, 2);
+}
+
 TEST(Controls, AListComesBackToWhereItWasLeft) {
     Playtest game;
     TestScene::open(game);

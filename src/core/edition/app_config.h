@@ -2,6 +2,8 @@
 
 #include "core/world/kivo_color.h"
 
+#include <string>
+
 namespace kivo {
 
 enum class RewardedAdLocationEnum { INVESTMENTS, MAIN_MENU };

@@ -10,6 +10,7 @@
 #include "platform/engine/list_model.h"
 #include "season/seasons/season.h"
 #include "shell/navigation/navigation.h"
+#include "shell/player_card/player_news.h"
 #include "shell/theme/theme.h"
 
 #include <array>

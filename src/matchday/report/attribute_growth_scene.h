@@ -1,7 +1,6 @@
 #pragma once
 
 #include "season/calendar/ui/match_result.h"
-#include "shell/player_card/player_news.h"
 #include "shell/screen/scene_base_behavior.h"
 
 namespace kivo {

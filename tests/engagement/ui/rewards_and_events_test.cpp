@@ -1,17 +1,14 @@
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
 #include "core/player/player.h"
-#include "core/team/team.h"
 #include "engagement/adverts/rewarded_video_offers.h"
 #include "engagement/challenges/daily_challenge_manager.h"
 #include "engagement/checkpoints/checkpoint_manager.h"
 #include "engagement/wheel_of_fortune/wheel_of_fortune_manager.h"
 #include "platform/device/device.h"
 #include "platform/engine/stage.h"
+#include "playtest/career_on_screen.h"
 #include "playtest/loopback_server.h"
-#include "playtest/playtest.h"
 #include "shell/navigation/navigation.h"
 #include "support/played_matches.h"
 #include "support/scripted_draws.h"
@@ -28,7 +25,7 @@ public:
     bool isShowing() const override { return false; }
 };
 
-class Wheel : public testing::Test {
+class Wheel : public CareerOnScreen {
 protected:
     Wheel() { game.run("open loans\nopen investments\nwait 2"); }
 
@@ -39,13 +36,11 @@ protected:
 
     static std::size_t traitsInSquad() {
         std::size_t traits = 0;
-        for (const auto& player : GameManager::game().playerTeam()->players) {
+        for (const auto& player : club().players) {
             traits += player->currentSkill.attributes.size();
         }
         return traits;
     }
-
-    Playtest game;
 };
 
 TEST_F(Wheel, GoesOnFromWhereItStoppedAndPaysWhenThePointerRests) {

@@ -3,6 +3,8 @@
 #include "match/scripted_match.h"
 #include "support/captured_log.h"
 
+#include <algorithm>
+
 namespace kivo {
 namespace {
 

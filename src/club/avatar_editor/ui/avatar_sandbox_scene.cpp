@@ -1,6 +1,5 @@
 #include "club/avatar_editor/ui/avatar_sandbox_scene.h"
 
-#include "core/player/custom_avatar.h"
 #include "generation/avatars/custom_avatar_generator.h"
 #include "shell/theme/theme.h"
 

@@ -1,12 +1,9 @@
 #include "club/finances/ui/finances_scene.h"
 #include "club/stadium/ui/stadium_scene.h"
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
 #include "core/team/stadium.h"
-#include "core/team/team.h"
-#include "playtest/playtest.h"
+#include "playtest/career_on_screen.h"
 #include "season/seasons/season.h"
 #include "season/seasons/season_manager.h"
 #include "shell/screen/career_status.h"
@@ -18,16 +15,9 @@
 namespace kivo {
 namespace {
 
-class RunningTheClub : public testing::Test {
+class RunningTheClub : public CareerOnScreen {
 protected:
     RunningTheClub() { game.runFile("journeys/steps/new_career.play"); }
-
-    static Game& career() { return GameManager::game(); }
-
-    void restartAndContinue() {
-        game.scene("main_menu");
-        game.runFile("journeys/steps/save_and_continue.play");
-    }
 
     // The season's starting balance with every line of the finances screen.
     int sumOfTheAccounts() {
@@ -48,8 +38,6 @@ protected:
         }
         return icons;
     }
-
-    Playtest game;
 };
 
 } // namespace

@@ -1,10 +1,7 @@
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
 #include "core/money/coin_manager.h"
 #include "core/player/player.h"
 #include "core/saves/save_game_checkpoint.h"
-#include "core/team/team.h"
-#include "playtest/playtest.h"
+#include "playtest/career_on_screen.h"
 #include "season/seasons/season.h"
 #include "support/played_matches.h"
 #include "support/test_career.h"
@@ -14,15 +11,11 @@
 namespace kivo {
 namespace {
 
-class SquadScreen : public testing::Test {
+class SquadScreen : public CareerOnScreen {
 protected:
     SquadScreen() { game.run("open roster_user\ndismiss"); }
 
-    static Team& club() { return *GameManager::game().playerTeam(); }
-
     void reopen() { game.run("open roster_user\nscene roster_user"); }
-
-    Playtest game;
 };
 
 TEST_F(SquadScreen, ReordersNamesTheCaptainAndMarksThoseOutOfPosition) {

@@ -1,11 +1,8 @@
-#include "core/career/game.h"
-#include "core/career/game_manager.h"
 #include "core/player/player.h"
-#include "core/team/team.h"
 #include "match/inning/inning.h"
 #include "match/scorecard/scorecard.h"
 #include "platform/text.h"
-#include "playtest/playtest.h"
+#include "playtest/career_on_screen.h"
 #include "season/calendar/match_day_calendar_item.h"
 #include "season/seasons/season.h"
 #include "season/seasons/season_manager.h"
@@ -30,11 +27,9 @@ struct Tally {
     int conceded = 0;
 };
 
-class CompetitionScreens : public testing::Test {
+class CompetitionScreens : public CareerOnScreen {
 protected:
     CompetitionScreens() { game.run("open statistics\nscene statistics"); }
-
-    static Team& club() { return *GameManager::game().playerTeam(); }
 
     // The user's results, in the order of play.
     static QString results() {
@@ -68,8 +63,6 @@ protected:
     static std::shared_ptr<Player> bestBy(int Tally::*figure) {
         return std::ranges::max(club().players, {}, [&](const auto& player) { return tallyOf(*player).*figure; });
     }
-
-    Playtest game;
 };
 
 } // namespace
