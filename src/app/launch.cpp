@@ -98,6 +98,8 @@ int launch(int argc, char** argv, const std::shared_ptr<const AppConfig>& editio
 
     // The other render loops would drive the animations from a clock of their own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Light text on a dark page would have coloured fringes.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     const QGuiApplication qt(argc, argv);
     return play(edition, parser.isSet(data) ? std::optional(parser.value(data)) : std::nullopt);
 }

@@ -24,6 +24,7 @@ ScorecardSceneBase {
         property alias text: words.text
 
         width: parent.width
+        topPadding: 2
         spacing: 2
         visible: text !== ""
 
@@ -94,7 +95,7 @@ ScorecardSceneBase {
             Panel {
                 ScorecardTable {
                     columns: ["O", "R", "W", "Econ"]
-                    columnWidth: 40
+                    columnWidth: 44
                     lines: scene.bowlers
                     mainColumn: 2
                     title: "Bowling"

@@ -27,6 +27,14 @@ qreal scaleFor(QSizeF area) {
     return std::min(area.width() / WIDTH, byHeight);
 }
 
+// A scaled picture lies between the window's pixels, and is blurred by as much as one of its own. So where the window's
+// are coarse, and the graphics card does the shrinking, pictures are drawn twice as fine.
+qreal pixelScaleFor(const QQuickWindow& window, qreal scale) {
+    const qreal pixels = scale * window.devicePixelRatio();
+    const bool isAccelerated = window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+    return isAccelerated && pixels < 1.5 ? 2 * pixels : pixels;
+}
+
 } // namespace
 
 Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique<QQuickItem>()) {
@@ -125,7 +133,7 @@ void Stage::fitToWindow() {
     m_column->setSize({WIDTH, area.height() / scale});
     m_column->setPosition({std::round(area.center().x() - WIDTH * scale / 2), area.top()});
     m_canvas->setSize(m_column->size());
-    m_pixelScale = scale * m_window.devicePixelRatio();
+    m_pixelScale = pixelScaleFor(m_window, scale);
     emit pixelScaleChanged();
 }
 

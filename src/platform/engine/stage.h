@@ -15,7 +15,7 @@ class Stage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Device pixels to the unit.
+    // The pixels that a picture needs to the unit.
     Q_PROPERTY(qreal pixelScale READ pixelScale NOTIFY pixelScaleChanged)
     Q_PROPERTY(QQuickItem* canvas READ canvas NOTIFY canvasChanged)
 

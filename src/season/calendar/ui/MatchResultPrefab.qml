@@ -33,7 +33,7 @@ TintedCard {
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
-            topPadding: 2
+            topPadding: 4
             font.pixelSize: Theme.title
             text: side.total.score
         }
