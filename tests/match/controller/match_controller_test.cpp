@@ -121,7 +121,6 @@ TEST_F(MatchControllerTest, EveryKindOfBallSurvivesSaving) {
     EXPECT_EQ(copy->getMatchSummary(), user->name + " won by 21 runs");
 }
 
-// The expected figures come from a separate calculation of the rules. Each margin is four standard errors.
 TEST_F(MatchControllerTest, AMatchLeftUnfinishedIsNotInProgressInTheNextCareer) {
     start(*user);
     ASSERT_TRUE(MatchController::isMatchInProgress());
@@ -129,6 +128,8 @@ TEST_F(MatchControllerTest, AMatchLeftUnfinishedIsNotInProgressInTheNextCareer) 
     EXPECT_FALSE(MatchController::isMatchInProgress());
 }
 
+// The expected figures are worked out exactly from the rules, ball by ball, for the default field (attack score 3)
+// and neutral batters. Each margin is four standard errors.
 TEST_F(MatchControllerTest, EqualSidesScoreWhatTheRulesPredict) {
     constexpr int MATCHES = 4000;
     double runs = 0;
@@ -149,11 +150,11 @@ TEST_F(MatchControllerTest, EqualSidesScoreWhatTheRulesPredict) {
         ties += match->scorecard->getWinningTeamOrNullIfTie() ? 0 : 1;
     }
     const auto margin = [](double deviation) { return 4 * deviation / std::sqrt(MATCHES); };
-    EXPECT_NEAR(runs / MATCHES, 147.4, margin(17.8));
-    EXPECT_NEAR(std::sqrt(squaredRuns / MATCHES - std::pow(runs / MATCHES, 2)), 17.8, margin(17.8));
-    EXPECT_NEAR(wickets / MATCHES, 5.80, margin(2.2));
+    EXPECT_NEAR(runs / MATCHES, 147.52, margin(17.7));
+    EXPECT_NEAR(std::sqrt(squaredRuns / MATCHES - std::pow(runs / MATCHES, 2)), 17.69, margin(17.7));
+    EXPECT_NEAR(wickets / MATCHES, 5.79, margin(2.2));
     EXPECT_NEAR(extras / MATCHES, 7.78, margin(2.8));
-    EXPECT_NEAR(ties / MATCHES, 0.0165, margin(0.127));
+    EXPECT_NEAR(ties / MATCHES, 0.0169, margin(0.129));
 }
 
 } // namespace
