@@ -67,6 +67,17 @@ TEST_F(OnlineScreens, TheLeaderboardPlacesTheClubInOrBelowItsTable) {
     game.run("open challenges\nexpect #1,187\nexpect \"of 2,500 players\"");
 }
 
+TEST_F(OnlineScreens, AnEmptyTableStillRanksTheClubButRankZeroShowsNoTable) {
+    server.answer(WEEK_TABLE, "[]");
+    server.answer(WEEK_SCORE, "5 12");
+    game.run("open leaderboard\nexpect \"Out of 12 players\"\nexpect \"Bangalore Tigers\"\nexpect 5");
+
+    server.answer(WEEK_TABLE, R"([{"id":"a","team_name":"Harbour Herons"}])");
+    server.answer(WEEK_SCORE, "0 12");
+    game.run("open leaderboard\nwait 8.6\nexpect \"not been ranked\"\nabsent Herons");
+    EXPECT_FALSE(game.shows(UNREACHABLE));
+}
+
 TEST_F(OnlineScreens, ALateReplyForTheOtherTabIsDropped) {
     QPointer<QTcpSocket> heldBack;
     server.on(WEEK_TABLE, [&](QTcpSocket& socket) { heldBack = &socket; });
