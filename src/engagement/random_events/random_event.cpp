@@ -13,7 +13,7 @@ bool RandomEvent::apply(const EventAnswer& answer) const {
     Game& game = GameManager::game();
     bool isApplied = true;
     const Action refuse = [&isApplied] { isApplied = false; };
-    const Action teachTrait = [this] { player->currentSkill.attributes.push_back(trait); };
+    const Action teachTrait = [this] { player->currentSkill.addAttributeIfAbsent(trait); };
 
     switch (answer.effect) {
     case EventEffect::PAY:

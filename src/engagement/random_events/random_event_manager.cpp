@@ -29,6 +29,15 @@ int costOfClubEvent(int balance) {
     return balance > Money::TWO_HUNDRED_THOUSAND ? 25'000 : 20'000;
 }
 
+// One that he holds already would be paid for and then count twice.
+PlayerAttribute traitToLearn(const Player& player) {
+    std::vector<PlayerAttribute> traits = PlayerAttribute::getAllAttributes();
+    std::erase_if(traits, [&player](PlayerAttribute trait) {
+        return trait.isNegativeAttribute() || player.currentSkill.hasAttribute(trait);
+    });
+    return traits.empty() ? PlayerAttribute::getRandomAttributePositiveAttribute() : utils::pick(traits);
+}
+
 std::optional<RandomEvent> drawPlayerEvent(const Game& game) {
     auto candidates = game.playerTeam()->players;
     std::erase_if(candidates, [](const auto& player) { return player->isInjured(); });
@@ -40,7 +49,7 @@ std::optional<RandomEvent> drawPlayerEvent(const Game& game) {
     event.player = CoinFlip::pick(candidates);
     event.dilemma = utils::pick(PLAYER_DILEMMAS);
     if (event.dilemma.yes.effect == EventEffect::PAY_FOR_TRAIT) {
-        event.trait = PlayerAttribute::getRandomAttributePositiveAttribute();
+        event.trait = traitToLearn(*event.player);
     }
     return event;
 }

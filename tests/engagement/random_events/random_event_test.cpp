@@ -72,6 +72,22 @@ TEST(RandomEvent, EachAnswerDoesWhatItsEventSays) {
     EXPECT_EQ(outcomeOf({TAILS, 0, 3}, &Dilemma::yes, 9'999), "refused;");
 }
 
+TEST(RandomEvent, TheTrainingCampTeachesATraitThatThePlayerLacks) {
+    const TestCareer career;
+    std::vector<PlayerAttribute> held = PlayerAttribute::getAllAttributes();
+    std::erase_if(held, &PlayerAttribute::isNegativeAttribute);
+    const PlayerAttribute lacked = held.back();
+    held.pop_back();
+    Player& first = *career.club().players.front();
+    first.currentSkill.attributes = held;
+
+    const RandomEvent event = drawEvent(100'000, {TAILS, 0, 3}).value();
+    EXPECT_EQ(event.trait, lacked);
+    event.apply(event.dilemma.yes);
+    held.push_back(lacked);
+    EXPECT_EQ(first.currentSkill.attributes, held);
+}
+
 TEST(RandomEvent, CostsAndOddsGrowWithTheBalance) {
     const TestCareer career;
     const std::array<int, 3> cases[] = {{200'000, 20'000, 10'000},   {200'001, 25'000, 20'000},
