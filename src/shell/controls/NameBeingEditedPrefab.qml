@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kivo.Controls
 
-// A name with a pencil, which turns into a field with Save and Cancel.
+// A name with a pencil, which turns into a field with Save and Cancel. Any text is saved, even none.
 RowLayout {
     id: editor
 
@@ -44,14 +44,13 @@ RowLayout {
         Layout.fillWidth: true
         placeholderText: editor.label
         visible: editor.isEditing
-        onAccepted: if (save.enabled) save.clicked()
+        onAccepted: save.clicked()
     }
 
     IconButton {
         id: save
 
         color: Theme.accent
-        enabled: field.text.trim() !== ""
         glyph: "check"
         text: "Save"
         visible: editor.isEditing

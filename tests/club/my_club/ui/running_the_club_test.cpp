@@ -157,6 +157,12 @@ TEST_F(RunningTheClub, AnUnlockedCoachAndANewColourAreStillThereAfterARestart) {
     EXPECT_FALSE(game.canTap("Change coach"));
 }
 
+TEST_F(RunningTheClub, TheClubMayGoWithoutAName) {
+    game.run("tap \"My Club\"\ndismiss\ntap \"Edit club name\"\ntype \"club name\" \"\"\ntap Save");
+    EXPECT_EQ(career().playerTeam()->name, "");
+    game.run("tap \"Edit club name\"\ntype \"club name\" \"Harbour Kings\"\ntap Save\nexpect \"Harbour Kings\"");
+}
+
 TEST_F(RunningTheClub, MoneyIsShownInTheCareersCurrency) {
     career().bank->processPrizeMoneyIncome(123'456'789);
     career().stadium->level = 7;
