@@ -2,11 +2,15 @@
 
 #include "core/money/bank.h"
 #include "match/scorecard/scorecard.h"
+#include "season/seasons/season.h"
+#include "season/seasons/season_manager.h"
 #include "support/played_matches.h"
 #include "support/test_career.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace kivo {
@@ -55,6 +59,24 @@ TEST(Sponsoring, ADealPaysAndHoldsItsSlotForItsSeasons) {
     EXPECT_FALSE(sponsoring.isAnySponsorSlotOpen());
     sponsoring.onStartSeason(GameManager::currentSeason());
     EXPECT_TRUE(sponsoring.isSponsorSlotOpen(SLOT_3));
+}
+
+TEST(Sponsoring, TheHigherTheDivisionTheMoreSlotsOpen) {
+    const TestCareer career;
+    const Sponsoring& sponsoring = *career.game->sponsoring;
+    const auto& divisions = career.game->divisions();
+    ASSERT_EQ(divisions.size(), 6U);
+    using Slots = std::vector<SponsorSlotEnum>;
+    const std::array<Slots, 6> openInDivision{
+        {{SLOT_1, SLOT_2, SLOT_3}, {SLOT_2, SLOT_3}, {SLOT_2, SLOT_3}, {SLOT_3}, {SLOT_3}, {SLOT_3}}};
+    for (std::size_t division = 0; division < divisions.size(); ++division) {
+        GameManager::seasonManager().currentSeason =
+            std::make_shared<Season>(divisions[division], career.game->currentYear());
+        Slots open;
+        std::ranges::copy_if(Sponsoring::SLOTS, std::back_inserter(open),
+                             [&](SponsorSlotEnum slot) { return sponsoring.isSponsorSlotOpen(slot); });
+        EXPECT_EQ(open, openInDivision.at(division)) << "division " << division + 1;
+    }
 }
 
 } // namespace kivo
