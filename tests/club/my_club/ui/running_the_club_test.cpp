@@ -168,8 +168,8 @@ TEST_F(RunningTheClub, MoneyIsShownInTheCareersCurrency) {
     career().stadium->level = 7;
     career().setReputation(100);
     const std::pair<QString, int> amounts[]{
-        {"finances", 123'956'789}, {"loans", -10'400}, {"investments", 123'956'789},     {"merchandise", 25'000},
-        {"stadium", 3'500'000},    {"sponsors", 0},    {"finances_landing", 123'956'789}};
+        {"finances", 123'956'789}, {"loans", -10'400}, {"investments", 123'956'789},      {"merchandise", 25'000},
+        {"stadium", 3'500'000},    {"sponsors", 0},    {"finances_landing", 123'956'789}, {"tournaments", 1'000'000}};
     for (const CurrencyType& currency : CurrencyType::getCurrencyTypes()) {
         career().currencyType = currency;
         for (const auto& [screen, amount] : amounts) {
