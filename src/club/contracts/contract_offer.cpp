@@ -39,7 +39,8 @@ float ContractOffer::getAcceptanceProbability() const {
 }
 
 bool ContractOffer::isEligibleForRebateYearOne() const {
-    return !isUnderContract() && GameManager::currentSeason().getPercentOfSeasonRemaining() != 1;
+    // A newcomer who signs after the last game plays his first year next season, so none of it has gone by.
+    return !isUnderContract() && !beginsNextSeason() && GameManager::currentSeason().getPercentOfSeasonRemaining() != 1;
 }
 
 int ContractOffer::getRebateForFirstYear() const {
@@ -55,9 +56,7 @@ int ContractOffer::getTotalCost() const {
 }
 
 int ContractOffer::getExpiryYear() const {
-    const Season& season = GameManager::currentSeason();
-    const bool beginsNextSeason = m_player->currentContract ? isUnderContract() : season.isEndOfSeason();
-    return season.year + m_years - (beginsNextSeason ? 0 : 1);
+    return GameManager::currentSeason().year + m_years - (beginsNextSeason() ? 0 : 1);
 }
 
 ContractOffer::Answer ContractOffer::submit() {
@@ -81,6 +80,10 @@ ContractOffer::Answer ContractOffer::submit() {
 
 bool ContractOffer::isUnderContract() const {
     return m_player->currentContract && !m_player->currentContract->isContractExpired();
+}
+
+bool ContractOffer::beginsNextSeason() const {
+    return m_player->currentContract ? isUnderContract() : GameManager::currentSeason().isEndOfSeason();
 }
 
 bool ContractOffer::shouldAcceptContract() const {

@@ -25,7 +25,8 @@ public:
 
     // In percent.
     float getAcceptanceProbability() const;
-    // A player who is not under contract costs nothing for the part of this season that has been played.
+    // A player who is not under contract costs nothing for the part of this season that has been played, when the
+    // contract covers this season.
     bool isEligibleForRebateYearOne() const;
     int getRebateForFirstYear() const;
     int getTotalCost() const;
@@ -37,6 +38,8 @@ public:
 
 private:
     bool isUnderContract() const;
+    // His first year under the new contract is the next season.
+    bool beginsNextSeason() const;
     bool shouldAcceptContract() const;
     void raiseTax();
     void processTransferSuccess();

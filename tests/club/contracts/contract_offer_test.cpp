@@ -84,7 +84,17 @@ TEST_F(ContractOffers, ThePlayedPartOfTheSeasonIsRebatedUnlessHeIsUnderContract)
     while (!season.isEndOfSeason()) {
         playRound();
     }
+    // Signed after the last game, he starts next season and the whole fee pays for the seasons that he plays.
     EXPECT_EQ(offer.getExpiryYear(), season.year + 2);
+    EXPECT_EQ(offer.getTotalCost(), 100'000);
+
+    // A lapsed contract renewed then covers this season, which is over.
+    const auto member = career.club().players.front();
+    member->currentContract->yearContractExpiring = season.year - 1;
+    ContractOffer renewal(member);
+    renewal.changeYears(1);
+    EXPECT_EQ(renewal.getExpiryYear(), season.year + 1);
+    EXPECT_EQ(renewal.getTotalCost(), renewal.fee() / 2);
 }
 
 TEST_F(ContractOffers, ARenewalDependsOnTheOldContract) {
