@@ -8,6 +8,7 @@
 #include "core/money/bank.h"
 #include "match/controller/match_controller.h"
 #include "platform/text.h"
+#include "playtest/analytics_sent.h"
 #include "playtest/loopback_server.h"
 #include "season/seasons/season.h"
 #include "support/played_matches.h"
@@ -130,6 +131,11 @@ TEST_F(BuildingASquad, CoinsRefreshTheMarketAndWinOverAnUnwillingPlayer) {
     EXPECT_TRUE(unwilling->isUserTeamPlayer());
     EXPECT_EQ(career().coinManager->coins(), 0);
     EXPECT_EQ(career().bankBalance(), 500'000 - 119'000);
+    const QString sent = analyticsSentBy(game);
+    for (const QString event : {R"("event_spend_coins","type":"refresh_market_players")",
+                                R"("event_spend_coins","type":"buy_player")", R"("event_market_purchase")"}) {
+        EXPECT_EQ(sent.count(R"({"service":"map","event":)" + event), 1) << event.toStdString();
+    }
 
     market.lastMarketGenerationTime -= std::chrono::seconds(3'540);
     game.run("dismiss\nopen market\nexpect \"You have signed everyone\"\nwait 60");
@@ -175,6 +181,7 @@ TEST_F(BuildingASquad, AnAvatarChangesOnlyOnSave) {
                 tap "Head Gear 1")");
     game.galleryShot("overlay_avatar_head_gear");
     game.run("tap Save\nscene player_view");
+    EXPECT_EQ(analyticsSentBy(game).count(R"({"service":"map","event":"event_avatar_save")"), 1);
     restart();
     const CustomAvatar& after = star().profile.getCustomAvatar();
     EXPECT_FALSE(after.headgear.empty());

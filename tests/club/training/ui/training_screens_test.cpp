@@ -3,6 +3,7 @@
 #include "club/ui/building_a_squad.h"
 #include "core/money/bank.h"
 #include "platform/text.h"
+#include "playtest/analytics_sent.h"
 #include "support/played_matches.h"
 
 namespace kivo {
@@ -47,6 +48,7 @@ TEST_F(BuildingASquad, EachKindOfPackIsPaidForAndMustBeApplied) {
         game.run("tap Select 1\nscene training");
     }
     EXPECT_FALSE(game.canTap({"Buy"}));
+    EXPECT_EQ(analyticsSentBy(game).count(R"("map","event":"event_spend_coins","type":"training_pack_bought")"), 4);
 
     restart();
     EXPECT_EQ(career().coinManager->coins(), 100 - 5 - 15 - 5 - 10);
