@@ -191,6 +191,39 @@ TEST_F(BuildingASquad, AnAvatarChangesOnlyOnSave) {
     EXPECT_EQ(star().profile.playerFullName, "Venkatanarasimha Wickramasinghe");
 }
 
+TEST_F(BuildingASquad, CoinsBringANewPupilAtOnceWhoJoinsTheSquad) {
+    fillTimedLists();
+    career().coinManager->setCoins(15);
+    game.run(R"(tap "Youth Academy"
+                scene youth_academy
+                dismiss
+                tap "Scout a Player"
+                scene youth_academy_candidates
+                dismiss
+                tap Refresh
+                tap @yes
+                tap Sign 3
+                tap @yes
+                scene youth_academy
+                tap "Make Available Now"
+                tap @yes
+                tap "Offer Contract"
+                scene player_contract_negotiation
+                dismiss
+                tap "Offer Contract"
+                tap OK
+                scene youth_academy
+                expect "Scout a Player")");
+    EXPECT_EQ(club().getSquadSize(), 26);
+    EXPECT_EQ(club().players.back()->age, 18);
+    EXPECT_EQ(career().coinManager->coins(), 0);
+    const QString sent = analyticsSentBy(game);
+    for (const QString event :
+         {R"("event_spend_coins","type":"refresh_youth_players")", R"("event_academy_player_signed")"}) {
+        EXPECT_EQ(sent.count(R"({"service":"map","event":)" + event), 1) << event.toStdString();
+    }
+}
+
 TEST(TimedLists, OfferNothingAndStartNoHourWithoutATrustedTime) {
     Playtest game({.serviceUrl = LoopbackServer::deadUrl()});
     game.run("open market\ndismiss\nexpect \"Could not reach the server\"");
