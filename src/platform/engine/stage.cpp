@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace kivo {
 namespace {
@@ -104,14 +105,31 @@ QString Stage::tinted(const QString& path, const QColor& tint) {
 }
 
 bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
-            guarded([this] { emit backKeyReleased(); });
-            return true;
-        }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return false;
     }
-    return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) || key->isAutoRepeat()) {
+        return false;
+    }
+    // A control that takes the key for itself, as an open list does to close, spends it: the screen does not go back.
+    if (event->type() == QEvent::KeyPress) {
+        m_isBackKeySpent = false;
+        for (QQuickItem* item = m_window.activeFocusItem(); item != nullptr && item != m_window.contentItem();
+             item = item->parentItem()) {
+            event->setAccepted(false);
+            QCoreApplication::sendEvent(item, event);
+            if (event->isAccepted()) {
+                m_isBackKeySpent = true;
+                break;
+            }
+        }
+        return m_isBackKeySpent;
+    }
+    if (!std::exchange(m_isBackKeySpent, false)) {
+        guarded([this] { emit backKeyReleased(); });
+    }
+    return true;
 }
 
 // A window that fills the screen, as on a phone, keeps clear of the system's own bars.

@@ -67,6 +67,7 @@ private:
     QQuickItem* m_canvas = nullptr;
     qreal m_pixelScale = 1;
     bool m_isPaused = false;
+    bool m_isBackKeySpent = false;
     Jobs m_swap;
     Jobs m_discards;
 };

@@ -18,6 +18,9 @@ Item {
     readonly property bool opensDown: roomBelow >= Math.min(fullHeight, roomAbove)
 
     anchors.fill: parent
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: menu.closed(-1)
+    Keys.onBackPressed: menu.closed(-1)
 
     Cover {
         onClicked: menu.closed(-1)
