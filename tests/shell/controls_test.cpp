@@ -38,6 +38,11 @@ TEST(Controls, TheNameEditorKeepsOnlyWhatIsSaved) {
         type "club name" "Lions"
         tap "Cancel"
         expect "Tigers"
+        # The back key cancels too, and the screen stays.
+        tap "Edit club name"
+        type "club name" "Lions"
+        back
+        expect "Tigers"
         tap "Edit club name"
         type "club name" "ঢাকা Lions"
         tap "Save"

@@ -44,6 +44,9 @@ RowLayout {
         Layout.fillWidth: true
         placeholderText: editor.label
         visible: editor.isEditing
+        // The back key cancels the edit, and stays on the screen.
+        Keys.onEscapePressed: editor.isEditing = false
+        Keys.onBackPressed: editor.isEditing = false
         onAccepted: save.clicked()
     }
 
