@@ -5,9 +5,16 @@ import Kivo.Shell
 DebuggingOverlayButtonBase {
     id: entry
 
+    readonly property bool isInHeader: parent !== null && parent.objectName === "developerSlot"
+
+    x: isInHeader ? 0 : 176
+    y: isInHeader ? 0 : 6
+    width: button.width
+    height: button.height
+
     IconButton {
-        x: 176
-        y: 6
+        id: button
+
         flat: true
         glyph: "bug_report"
         glyphColor: Theme.lightRed

@@ -132,7 +132,11 @@ void DebuggingOverlay::onClickTransferPlayer() {
 
 void DebuggingOverlayButton::Instantiate() {
     if (GameManager::DEBUG_isDebugMode) {
-        placeOnCanvas<DebuggingOverlayButton>("DebuggingOverlayButton");
+        // Beside the title, which leaves room for it; over the top of a screen without a header.
+        auto& entry = placeOnCanvas<DebuggingOverlayButton>("DebuggingOverlayButton");
+        if (auto* slot = Stage::get().canvas()->findChild<QQuickItem*>("developerSlot")) {
+            entry.setParentItem(slot);
+        }
     }
 }
 

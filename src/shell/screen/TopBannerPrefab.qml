@@ -56,6 +56,15 @@ Rectangle {
             }
         }
 
+        // The developer menu's entry takes this place, in developer mode, over the reach of the cash.
+        Item {
+            objectName: "developerSlot"
+            z: 1
+            implicitWidth: Theme.touch
+            implicitHeight: Theme.touch
+            visible: Career.isDeveloperMode
+        }
+
         Loader {
             active: header.showsBalances
             // The two figures are stacked closer than a finger is wide, so their touch areas reach past them: that of the

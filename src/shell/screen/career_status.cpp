@@ -19,7 +19,10 @@ std::string_view currentCurrency() {
 
 } // namespace
 
-CareerStatus::CareerStatus() : appName(qs(GameManager::app->appName())), appLogo(qs(GameManager::app->logo())) {
+CareerStatus::CareerStatus()
+    : appName(qs(GameManager::app->appName())),
+      appLogo(qs(GameManager::app->logo())),
+      isDeveloperMode(GameManager::DEBUG_isDebugMode) {
     update();
     connect(&Stage::get(), &Stage::gameCodeRan, this, &CareerStatus::update);
     connect(&Stage::get(), &Stage::canvasChanged, this, &CareerStatus::update);

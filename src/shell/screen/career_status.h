@@ -13,6 +13,7 @@ class CareerStatus : public QObject {
     QML_SINGLETON
     KIVO_FIELD(QString, appName);
     KIVO_FIELD(QString, appLogo);
+    KIVO_FIELD(bool, isDeveloperMode);
     KIVO_STATE(int, cash);
     KIVO_STATE(int, coins);
     // Without a career: the dollar, and the coach selected for a new one.
