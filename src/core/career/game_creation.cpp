@@ -19,6 +19,7 @@
 #include "engagement/referrals/invite_friend_bonus.h"
 #include "engagement/wheel_of_fortune/wheel_of_fortune_manager.h"
 #include "foundation/archive/archive.h"
+#include "foundation/archive/object_graph.h"
 #include "foundation/log.h"
 #include "generation/legends/player_icons.h"
 #include "match/controller/simulation_settings.h"
@@ -176,7 +177,8 @@ void Game::afterRead() {
         coaches = Coach::getAllCoaches();
         std::ranges::find(coaches, Coach::REPUTATION_COACH)->isLocked = false;
     }
-    if (GameManager::randoShit && GameManager::randoShit->playerName.empty()) {
+    // The device's state belongs to the main thread, and a save only checks what it wrote.
+    if (GameManager::randoShit && GameManager::randoShit->playerName.empty() && !isCheckingGraph()) {
         GameManager::randoShit->playerName = playerName;
     }
 }

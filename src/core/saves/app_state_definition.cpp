@@ -43,7 +43,7 @@ Action AppStateDefinition::prepareWrite() const {
     return [this, path, bytes = std::move(encoded)] {
         logFailureToSave(path, [&] {
             // An after-read step may still refuse the graph, and a sound file must never give way to a refused one.
-            decodeGraph(m_rootClass, bytes);
+            checkGraph(m_rootClass, bytes);
             safe_file::replace(path, bytes);
         });
     };

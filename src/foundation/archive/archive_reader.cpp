@@ -12,6 +12,17 @@ namespace {
 
 using namespace archive_format;
 
+thread_local bool checking = false;
+
+// Marks this thread as checking a file for as long as it lives.
+class Checking {
+public:
+    Checking() { checking = true; }
+    ~Checking() { checking = false; }
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+};
+
 class ArchiveReader final : public Archive {
 public:
     explicit ArchiveReader(std::string_view body)
@@ -191,6 +202,15 @@ std::shared_ptr<void> decodeGraph(const SavedClass& rootClass, std::string_view 
     // save, so it is refused now.
     encodeGraph(rootClass, root.get());
     return root;
+}
+
+void checkGraph(const SavedClass& rootClass, std::string_view file) {
+    const Checking checkingHere;
+    decodeGraph(rootClass, file);
+}
+
+bool isCheckingGraph() {
+    return checking;
 }
 
 } // namespace kivo

@@ -143,6 +143,18 @@ TEST_F(SaveFiles, SlotsAreSavedLoadedAndClearedOneAtATime) {
     EXPECT_EQ(device.getEntity()->playerName, "Asha");
 }
 
+// Proving that the file can be read back must not repair the state in play, which belongs to the main thread.
+TEST_F(SaveFiles, OnlyLoadingACareerRepairsTheDevicesState) {
+    GameManager::randoShit = device.getEntity();
+    GameManager::randoShit->playerName.clear();
+    saveNewCareer(SLOT_1, 1);
+    EXPECT_EQ(GameManager::randoShit->playerName, "");
+
+    restart();
+    run(store.loadGameAsync(SLOT_1));
+    EXPECT_EQ(GameManager::randoShit->playerName, GameManager::game().playerName);
+}
+
 TEST_F(SaveFiles, AMissingOrEmptyFileIsNoSavedStateAndNoError) {
     EXPECT_EQ(slotsAfterRestart(), (Slots{EMPTY, EMPTY}));
     safe_file::replace(path(), "");
