@@ -12,13 +12,26 @@ using enum LocationSizeEnum;
 struct Town {
     std::string_view name;
     std::string_view teamPrefix = name;
+    std::string_view funFact;
 };
+
+constexpr std::string_view MUMBAI_FACT = "India's first ever train ran between Mumbai and Thane.";
+constexpr std::string_view BANGALORE_FACT =
+    "Bangalore ranked the most liveable Indian city with a population of over a "
+    "million under the Ease of Living Index 2020";
+constexpr std::string_view DELHI_FACT = "The Red Fort in Delhi was orginally white.";
+constexpr std::string_view CHANDIGARH_FACT =
+    "Chandigarh was one of the early planned cities in post-independence "
+    "India and is internationally known for its architecture and urban "
+    "design";
+constexpr std::string_view AHMEDABAD_FACT =
+    "The cricket stadium of Ahmedabad seats 132,000 spectators, more than any other stadium in the world.";
 
 std::vector<Location> listTowns() {
     std::vector<Location> towns;
     const auto add = [&](const Country& country, LocationSizeEnum size, std::initializer_list<Town> entries) {
         for (const Town& town : entries) {
-            towns.push_back({town.name, town.teamPrefix, country, size});
+            towns.push_back({town.name, town.teamPrefix, country, size, town.funFact});
         }
     };
     add(Country::AUSTRALIA, BIG_CITY,
@@ -33,15 +46,15 @@ std::vector<Location> listTowns() {
          {"Gold Coast"},
          {"Cairns"}});
     add(Country::INDIA, BIG_CITY,
-        {{"Mumbai"},
-         {"Bangalore"},
+        {{"Mumbai", "Mumbai", MUMBAI_FACT},
+         {"Bangalore", "Bangalore", BANGALORE_FACT},
          {"Chennai", "Madras"},
-         {"Kolkata", "Bengal"},
-         {"Delhi"},
-         {"Chandigarh", "Punjab"},
-         {"Jaipur"},
+         {"Kolkata", "Bengal", "The Port of Kolkata is the country's oldest operating port."},
+         {"Delhi", "Delhi", DELHI_FACT},
+         {"Chandigarh", "Punjab", CHANDIGARH_FACT},
+         {"Jaipur", "Jaipur", "Jaipur hosts the world's largest literary festival. It is also free!"},
          {"Hyderabad"},
-         {"Pune"},
+         {"Pune", "Pune", "India’s First Girls’ School was started in Pune"},
          {"Cochin", "Kochi"}});
     add(Country::ENGLAND, BIG_CITY,
         {{"Stretford", "Lancashire"},
@@ -146,11 +159,16 @@ std::vector<Location> listTowns() {
          {"Invercargill"}});
     add(Country::AUSTRALIA, REGULAR_CITY,
         {{"Townsville"}, {"Newcastle"}, {"Wollongong"}, {"Geelong"}, {"Toowoomba"}, {"Albany"}});
-    add(Country::INDIA, REGULAR_CITY,
-        {{"Goa"},         {"Bhopal"},     {"Lucknow"},  {"Patna"},    {"Ranchi"},   {"Gwalior"},     {"Visakhapatnam"},
-         {"Indore"},      {"Ahmedabad"},  {"Varanasi"}, {"Madurai"},  {"Cuttack"},  {"Nagpur"},      {"Raipur"},
-         {"Bhubaneswar"}, {"Dehradun"},   {"Leh"},      {"Kanpur"},   {"Vadodara"}, {"Surat"},       {"Ghaziabad"},
-         {"Ludhiana"},    {"Puducherry"}, {"Jodhpur"},  {"Srinagar"}, {"Shimla"},   {"Gandhinagar"}, {"Jammu"}});
+    add(Country::INDIA, REGULAR_CITY, {{"Goa"},           {"Bhopal"},     {"Lucknow"},
+                                       {"Patna"},         {"Ranchi"},     {"Gwalior"},
+                                       {"Visakhapatnam"}, {"Indore"},     {"Ahmedabad", "Ahmedabad", AHMEDABAD_FACT},
+                                       {"Varanasi"},      {"Madurai"},    {"Cuttack"},
+                                       {"Nagpur"},        {"Raipur"},     {"Bhubaneswar"},
+                                       {"Dehradun"},      {"Leh"},        {"Kanpur"},
+                                       {"Vadodara"},      {"Surat"},      {"Ghaziabad"},
+                                       {"Ludhiana"},      {"Puducherry"}, {"Jodhpur"},
+                                       {"Srinagar"},      {"Shimla"},     {"Gandhinagar"},
+                                       {"Jammu"}});
     add(Country::AFGHANISTAN, REGULAR_CITY,
         {{"Kabul"},
          {"Kandahar"},
@@ -174,8 +192,8 @@ const std::vector<Location>& allTowns() {
 
 } // namespace
 
-constinit const Location Location::BANGALORE{"Bangalore", "Bangalore", Country::INDIA, BIG_CITY};
-constinit const Location Location::DELHI{"Delhi", "Delhi", Country::INDIA, BIG_CITY};
+constinit const Location Location::BANGALORE{"Bangalore", "Bangalore", Country::INDIA, BIG_CITY, BANGALORE_FACT};
+constinit const Location Location::DELHI{"Delhi", "Delhi", Country::INDIA, BIG_CITY, DELHI_FACT};
 constinit const Location Location::JOBURG{"Johannesburg", "Johannesburg", Country::SOUTH_AFRICA, BIG_CITY};
 constinit const Location Location::MIDDLESEX{"London", "London", Country::ENGLAND, BIG_CITY};
 constinit const Location Location::SYDNEY{"Sydney", "Sydney", Country::AUSTRALIA, BIG_CITY};

@@ -13,6 +13,8 @@ struct Location {
     std::string_view teamPrefix;
     Country country;
     LocationSizeEnum locationSize = LocationSizeEnum::BIG_CITY;
+    // A short fact about the town, which few towns have.
+    std::string_view funFact;
 
     static const Location BANGALORE, DELHI, JOBURG, MIDDLESEX, SYDNEY;
     static std::vector<Location> getAllLocations();
