@@ -5,6 +5,8 @@
 #include "core/world/location.h"
 #include "core/world/team_name.h"
 
+#include <optional>
+
 namespace kivo {
 
 class Division;
@@ -43,6 +45,10 @@ public:
     int getBattingAbility() const;
     int getBowlingAbility() const;
     int getTeamAbility() const { return (getBattingAbility() + getBowlingAbility()) / 2; }
+
+    // News of the club's season for a headline, when there is any: its record, or else its place at the top.
+    std::optional<std::string> tryGettingInterestingFact() const;
+    static std::optional<std::string> tryGettingStandingBasedHeadlines(const Team& team);
 
     void addPlayer(std::shared_ptr<Player> player);
     // Moves no money. By value, so that an entry of `players` may be passed.

@@ -6,6 +6,7 @@
 #include "support/played_matches.h"
 #include "support/test_career.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace kivo {
@@ -143,6 +144,20 @@ TEST_F(WonSeason, HomeMatchesEarnGateMoneyAndAllEarnFromMerchandise) {
     const Bank& bank = *career.game->bank;
     EXPECT_EQ(bank.stadiumIncomeThisSeason, season.getNumRounds() / 2 * 14'234);
     EXPECT_EQ(bank.merchIncomeThisSeason, season.getNumRounds() * 2'500);
+}
+
+TEST_F(WonSeason, TheLeadersRecordAndPlaceMakeHeadlines) {
+    const Team& club = career.club();
+    const int played = season.getNumRounds();
+    // A club that has won all but two of its games at most is reported by its losses.
+    EXPECT_EQ(club.tryGettingInterestingFact(),
+              fmt::format("{} have lost 0 of {} games played this season", club.name, played));
+    EXPECT_EQ(Team::tryGettingStandingBasedHeadlines(club), club.name + " is currently in 1st place on the table!");
+
+    const Team& stranger = *career.game->divisions().front()->teams.front();
+    EXPECT_EQ(Team::tryGettingStandingBasedHeadlines(stranger), std::nullopt) << "not in this season";
+    const Team& last = *season.getTeamsSortedByPoints().back();
+    EXPECT_EQ(Team::tryGettingStandingBasedHeadlines(last), std::nullopt);
 }
 
 TEST(Stadium, AttendanceFollowsReputationAndPrice) {
