@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
     using namespace kivo;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const int rounds = arguments.size() >= 2 ? std::atoi(arguments[1].c_str()) : 0;
-    if (rounds <= 0 || (arguments[0] != "kills" && arguments[0] != "mutations")) {
-        fmt::print(stderr, "Usage: save_torture kills|mutations ROUNDS [SEED]\n");
+    const std::string mode = arguments.empty() ? "" : arguments[0];
+    if (rounds <= 0 || (mode != "kills" && mode != "mutations" && mode != "played-mutations")) {
+        fmt::print(stderr, "Usage: save_torture kills|mutations|played-mutations ROUNDS [SEED]\n");
         return 2;
     }
     std::mt19937 random(arguments.size() >= 3 ? std::atoi(arguments[2].c_str()) : 1);
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     const TestCareer career;
     useEveryFeature();
     playRound();
-    const auto survives = arguments[0] == "kills" ? survivesKills : survivesMutations;
-    return survives(rounds, random) ? 0 : 1;
+    if (mode == "kills") {
+        return survivesKills(rounds, random) ? 0 : 1;
+    }
+    return survivesMutations(rounds, random, mode == "played-mutations") ? 0 : 1;
 }

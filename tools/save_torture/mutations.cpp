@@ -1,7 +1,10 @@
+#include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/saves/save_game_app_state_entity.h"
 #include "foundation/archive/archive_body.h"
 #include "foundation/archive/object_graph.h"
+#include "season/seasons/season.h"
+#include "support/played_matches.h"
 #include "tortures.h"
 
 #include <fmt/core.h>
@@ -98,18 +101,38 @@ private:
     std::map<std::string, std::vector<Span>> m_valuesByField;
 };
 
+// Plays the user's next match of a career that a damaged file gave. Returns false when that ends in an error, which
+// ends one action of the game, where a crash would end the game.
+bool playsARound(const std::shared_ptr<Game>& game) {
+    GameManager::currentGame = game;
+    bool isSound = true;
+    try {
+        if (GameManager::currentSeason().getPlayerNextGame()) {
+            playRound();
+        }
+    } catch (const std::exception&) {
+        isSound = false;
+    }
+    GameManager::currentGame = nullptr;
+    return isSound;
+}
+
 } // namespace
 
-bool survivesMutations(int rounds, std::mt19937& random) {
+bool survivesMutations(int rounds, std::mt19937& random, bool thenPlay) {
     // As on the start screen, no career is in play while the files are read.
     SaveGameAppStateEntity slots{.game1 = std::exchange(GameManager::currentGame, nullptr)};
     const std::string file = encodeGraph(slots);
     Mutator mutator(unseal(file), random);
 
     int refused = 0;
+    int failedInPlay = 0;
     for (int round = 1; round <= rounds; ++round) {
         try {
-            decodeGraph<SaveGameAppStateEntity>(seal(mutator.mutated()));
+            const auto read = decodeGraph<SaveGameAppStateEntity>(seal(mutator.mutated()));
+            if (thenPlay && read->game1 && !playsARound(read->game1)) {
+                ++failedInPlay;
+            }
         } catch (const ArchiveError& error) {
             if (std::string_view(error.what()).find('\n') != std::string_view::npos) {
                 fmt::print("File {} was refused in several lines: {}\n", round, error.what());
@@ -119,6 +142,9 @@ bool survivesMutations(int rounds, std::mt19937& random) {
         }
     }
     fmt::print("{} damaged files of {} bytes: {} refused, {} read\n", rounds, file.size(), refused, rounds - refused);
+    if (thenPlay) {
+        fmt::print("Each career read played a round; {} of them ended in an error\n", failedInPlay);
+    }
     return true;
 }
 

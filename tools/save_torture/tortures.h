@@ -9,6 +9,7 @@ namespace kivo {
 bool survivesKills(int rounds, std::mt19937& random);
 
 // Reads damaged files whose checksums are valid. Each must be read, or refused in one line; a crash ends the run.
-bool survivesMutations(int rounds, std::mt19937& random);
+// With `thenPlay`, each career read then plays its next match, which may end in an error but must not crash.
+bool survivesMutations(int rounds, std::mt19937& random, bool thenPlay);
 
 } // namespace kivo
