@@ -30,6 +30,13 @@ TEST_F(WatchedMatch, ABallTakesThreeWaitsHoweverOftenTheButtonIsPressed) {
         expect "0 / 5"
     )");
     game.galleryShot("overlay_sim_settings");
+
+    // Neither the coach nor the game's settings let a ball go by unseen.
+    game.run("tap Done\ntap Simulate\ntap @settings");
+    const std::string overs = inning().getOversReadable();
+    game.wait(3);
+    EXPECT_EQ(inning().getOversReadable(), overs);
+    game.run("tap Close\nexpect Simulate");
 }
 
 TEST_F(WatchedMatch, EachStopSettingStopsWhereItSays) {

@@ -10,6 +10,7 @@
 #include "matchday/overlays/wicket_overlay.h"
 #include "platform/engine/stage.h"
 #include "shell/navigation/navigation.h"
+#include "shell/overlays/overlay.h"
 #include "shell/sound/sounds.h"
 #include "shell/theme/theme.h"
 
@@ -75,8 +76,10 @@ Task<> GamePlayScene::pause() {
 }
 
 bool GamePlayScene::isRunning() const {
-    // A ball bowled as the screen changes would lose its review or its overlay.
-    return simulationState == SimulationState::SIMULATE && !Stage::get().isSwapPending();
+    // A ball bowled as the screen changes would lose its review or its overlay, and one bowled under the coach or the
+    // settings would go unseen.
+    return simulationState == SimulationState::SIMULATE && !Stage::get().isSwapPending() &&
+           Overlay::allOpen().isEmpty();
 }
 
 void GamePlayScene::simulateBall() {
