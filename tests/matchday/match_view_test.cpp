@@ -1,5 +1,6 @@
 #include "match/field/field_setup.h"
 #include "match/inning/static_inning_state.h"
+#include "matchday/field/fielding_tactics_scene.h"
 #include "matchday/watched_match.h"
 #include "platform/text.h"
 #include "shell/navigation/scene.h"
@@ -202,6 +203,22 @@ TEST_F(WatchedMatch, ThePowerplayKeepsAllButTwoFieldersInTheCircle) {
         scene fielding_tactics
     )");
     game.galleryShot("fielding_tactics");
+
+    // How far a fielder may go is settled as his drag begins: one from the deep may come in and go back out.
+    auto& tactics = dynamic_cast<FieldingTacticsScene&>(*SceneBaseBehavior::current());
+    const auto& crowded = StaticInningState::onStrikeField->positions;
+    const auto isOutside = [&](const FieldingPosition& fielder) { return !fielder.isInsideTheCircle(); };
+    const auto deep = static_cast<int>(std::ranges::find_if(crowded, isOutside) - crowded.begin());
+    const auto close = static_cast<int>(std::ranges::find_if_not(crowded, isOutside) - crowded.begin());
+    tactics.onBeginDrag(deep);
+    tactics.onDrag({0, 40});
+    EXPECT_TRUE(crowded[deep].isInsideTheCircle());
+    tactics.onDrag({0, -150});
+    tactics.onEndDrag();
+    EXPECT_FALSE(crowded[deep].isInsideTheCircle());
+    tactics.onBeginDrag(close);
+    tactics.onDrag({0, -150});
+    EXPECT_TRUE(crowded[close].isInsideTheCircle());
 }
 
 TEST_F(WatchedMatch, EachInningsIsIntroducedOnceAndTheChaseKnowsItsTarget) {

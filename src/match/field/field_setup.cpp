@@ -14,10 +14,13 @@ FieldSetup::FieldSetup(std::string fieldName, std::vector<FieldingPosition> fiel
     }
 }
 
-bool FieldSetup::moveFielder(int fielder, SerializableVector2 place, bool isPowerPlay) {
+bool FieldSetup::mayLeaveTheCircle(int fielder, bool isPowerPlay) const {
+    return !positions.at(fielder).isInsideTheCircle() ||
+           getNumPlayersOutsideTheCircle() < getFieldersAllowedOutsideTheCircle(isPowerPlay);
+}
+
+bool FieldSetup::moveFielder(int fielder, SerializableVector2 place, bool mayLeaveTheCircle) {
     FieldingPosition& position = positions.at(fielder);
-    const bool mayLeaveTheCircle = !position.isInsideTheCircle() ||
-                                   getNumPlayersOutsideTheCircle() < getFieldersAllowedOutsideTheCircle(isPowerPlay);
     FieldingPosition moved(FieldingPosition::getClosestPosition(place, false).name(), place);
     const bool isAllowed =
         moved.isInsideTheCircle() || (mayLeaveTheCircle && place.length() <= FieldingPosition::BOUNDARY_DISTANCE);

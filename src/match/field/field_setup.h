@@ -26,8 +26,10 @@ public:
     static const FieldSetup& getFieldForInningState(const Inning& inning);
     static int getFieldersAllowedOutsideTheCircle(bool isPowerPlay) { return isPowerPlay ? 2 : 5; }
 
-    // Refuses a place beyond the boundary, and one outside the circle when no more may stand there.
-    bool moveFielder(int fielder, SerializableVector2 place, bool isPowerPlay);
+    // How far he may be dragged, decided as the drag begins: one already outside stays free to come and go.
+    bool mayLeaveTheCircle(int fielder, bool isPowerPlay) const;
+    // Refuses a place beyond the boundary, and one outside the circle when he may not leave it.
+    bool moveFielder(int fielder, SerializableVector2 place, bool mayLeaveTheCircle);
 
     int getNumAttackingPlayers() const;
     int getNumPlayersOutsideTheCircle() const;

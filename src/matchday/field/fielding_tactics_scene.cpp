@@ -54,6 +54,7 @@ void FieldingTacticsScene::saveField(const QString& name) {
 
 void FieldingTacticsScene::onBeginDrag(int fielder) {
     m_draggedFielder = fielder;
+    m_mayLeaveTheCircle = fieldSetup()->mayLeaveTheCircle(fielder, field.isPowerPlay);
     positionName.clear();
     emit changed();
 }
@@ -61,7 +62,7 @@ void FieldingTacticsScene::onBeginDrag(int fielder) {
 void FieldingTacticsScene::onDrag(QPointF place) {
     const SerializableVector2 point{static_cast<float>(isLeftHanded() ? -place.x() : place.x()),
                                     static_cast<float>(place.y())};
-    if (fieldSetup()->moveFielder(m_draggedFielder, point, field.isPowerPlay)) {
+    if (fieldSetup()->moveFielder(m_draggedFielder, point, m_mayLeaveTheCircle)) {
         SaveGameCheckpoint::yesPleaseSave = true;
         refresh();
     }

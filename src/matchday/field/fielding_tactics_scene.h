@@ -40,6 +40,7 @@ private:
     bool isLeftHanded() const;
 
     int m_draggedFielder = 0;
+    bool m_mayLeaveTheCircle = false;
 };
 
 } // namespace kivo
