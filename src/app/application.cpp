@@ -6,6 +6,7 @@
 #include "core/saves/save_game_checkpoint.h"
 #include "engagement/adverts/rewarded_video_offers.h"
 #include "engagement/checkpoints/checkpoint_manager.h"
+#include "engagement/services/analytics_dispatch.h"
 #include "foundation/guarded.h"
 #include "foundation/jobs/worker.h"
 #include "match/controller/match_controller.h"
@@ -63,6 +64,7 @@ Application::Application(QQuickWindow& window, const Options& options)
 Application::~Application() {
     guarded([this] { finishSaving(); });
     m_stage.clear();
+    guarded(sendPendingAppEvents);
     endRun();
     resetRules();
     Host::install(nullptr);

@@ -27,7 +27,8 @@ public:
 
     // The splash appears with the first frame. Throws `DataFolderError`.
     Application(QQuickWindow& window, const Options& options);
-    // Waits for a running save; saves a changed career first, on the main menu or before its first season.
+    // Waits for a running save; saves a changed career first, on the main menu or before its first season. Then sends
+    // the analytics events still waiting.
     ~Application();
 
     FrameLoop& frames() { return m_frames; }

@@ -3,8 +3,12 @@
 #include "core/career/game_manager.h"
 #include "foundation/log.h"
 #include "platform/device/device.h"
+#include "platform/engine/per_run.h"
 #include "platform/text.h"
 #include "shell/ticker/forty_two_prefab.h"
+
+#include <cstdint>
+#include <map>
 
 namespace kivo {
 namespace {
@@ -34,6 +38,23 @@ void dispatch(const QString& name, AnalyticsService::Fields fields) {
     Device::get().typedAnalytics->send(name, fields);
 }
 
+struct PendingEvent {
+    QString name;
+    AnalyticsService::Fields fields;
+};
+
+struct PendingEvents {
+    // By the order in which they were logged.
+    std::map<std::uint64_t, PendingEvent> events;
+    std::uint64_t logged = 0;
+};
+
+void send(const QString& name, const AnalyticsService::Fields& fields) {
+    if (!GameManager::DEBUG_isDebugMode) {
+        dispatch(name, fields);
+    }
+}
+
 } // namespace
 
 void logAppEvent(std::string_view eventName, const AnalyticsFields& fields) {
@@ -41,11 +62,20 @@ void logAppEvent(std::string_view eventName, const AnalyticsFields& fields) {
     for (const auto& [key, value] : fields) {
         values.append({qs(key), std::visit(ToVariant(), value)});
     }
-    FortyTwoPrefab::get().jobs.after(DELAY_SECONDS, [name = qs(eventName).toLower(), values] {
-        if (!GameManager::DEBUG_isDebugMode) {
-            dispatch(name, values);
+    PendingEvents& pending = perRun<PendingEvents>();
+    const std::uint64_t number = pending.logged++;
+    pending.events.emplace(number, PendingEvent{qs(eventName).toLower(), std::move(values)});
+    FortyTwoPrefab::get().jobs.after(DELAY_SECONDS, [number] {
+        if (const auto event = perRun<PendingEvents>().events.extract(number)) {
+            send(event.mapped().name, event.mapped().fields);
         }
     });
+}
+
+void sendPendingAppEvents() {
+    for (const auto& [number, event] : std::exchange(perRun<PendingEvents>().events, {})) {
+        send(event.name, event.fields);
+    }
 }
 
 void checkAnalyticsDependencies() {

@@ -133,4 +133,17 @@ TEST(Analytics, EachServiceGetsTheEventInItsOwnForm) {
     }
 }
 
+TEST(Analytics, TheEventsStillWaitingAreSentAsTheGameCloses) {
+    Playtest game;
+    KivoAnalytics::logEvent("first_before_closing");
+    game.wait(1);
+    KivoAnalytics::logEvent("last_before_closing");
+    game.restart();
+    const QString analytics = analyticsSentBy(game);
+    const qsizetype first = analytics.indexOf(R"("map","event":"event_first_before_closing")");
+    EXPECT_NE(first, -1);
+    EXPECT_GT(analytics.indexOf(R"("map","event":"event_last_before_closing")"), first);
+    EXPECT_EQ(analytics.count("before_closing"), 4);
+}
+
 } // namespace kivo
