@@ -6,13 +6,15 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
     using namespace kivo;
 
-    if (argc != 2) {
+    // An option such as --help is not taken for a folder.
+    if (argc != 2 || argv[1][0] == '-') {
         std::cerr << "Usage: contact-sheets DIR\n";
-        return 2;
+        return argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") ? 0 : 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
