@@ -1,7 +1,11 @@
+#include "platform/engine/stage.h"
 #include "playtest/playtest.h"
 #include "shell/test_scene.h"
 
+#include <QQmlComponent>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace kivo {
 
@@ -84,6 +88,79 @@ TEST(Controls, AListComesBackToWhereItWasLeft) {
     game.frame();
     QQuickItem& list = *sight::find("@rows");
     EXPECT_TRUE(list.contains(list.mapFromScene(sight::centreOf(*sight::find("Row 31")))));
+}
+
+// Where a unit of the column is no whole number of pixels, a rounded rectangle is still one piece: no line across it is
+// broken by a gap between a corner and an edge, or brightened where they overlap.
+TEST(Controls, ARoundedRectangleIsWholeAtEveryScale) {
+    for (const QSize size : {QSize(320, 568), QSize(430, 932), QSize(640, 1280)}) {
+        Playtest game({.size = size});
+        QQmlComponent component(&Stage::get().engine());
+        component.setData(R"(
+            import QtQuick
+            import Kivo.Controls
+
+            Rectangle {
+                color: "black"
+
+                Repeater {
+                    model: 42
+
+                    RoundedRectangle {
+                        required property int index
+
+                        x: 4 + index % 7 * 50 + index * 0.13
+                        y: 4 + Math.floor(index / 7) * 56 + index * 0.07
+                        width: 36 + index * 0.11
+                        height: 40 + index * 0.17
+                        color: "#80ff8000"
+                        radius: 6 + index % 7
+                    }
+                }
+            }
+        )",
+                          {});
+        const std::unique_ptr<QQuickItem> boxes(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(boxes) << component.errorString().toStdString();
+        boxes->setParentItem(Stage::get().canvas());
+        boxes->setSize(Stage::get().canvas()->size());
+        boxes->setZ(100);
+        const QImage picture = game.picture();
+
+        int brokenLines = 0;
+        const auto check = [&](QPoint start, QPoint step, int length, int brightest) {
+            int first = -1;
+            int last = -1;
+            int count = 0;
+            for (int at = 0; at < length; ++at) {
+                const QColor pixel = picture.pixelColor(start + at * step);
+                if (pixel.red() > brightest + 2) {
+                    ++brokenLines;
+                    return;
+                }
+                if (pixel.red() > 0) {
+                    first = first < 0 ? at : first;
+                    last = at;
+                    ++count;
+                }
+            }
+            brokenLines += count > 0 && last - first + 1 != count ? 1 : 0;
+        };
+        for (const QQuickItem* box : boxes->childItems()) {
+            if (box->width() == 0) {
+                continue;
+            }
+            const QRect drawn = box->mapRectToScene(box->boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+            const int brightest = picture.pixelColor(drawn.center()).red();
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                check({drawn.left(), y}, {1, 0}, drawn.width(), brightest);
+            }
+            for (int x = drawn.left(); x <= drawn.right(); ++x) {
+                check({x, drawn.top()}, {0, 1}, drawn.height(), brightest);
+            }
+        }
+        EXPECT_EQ(brokenLines, 0) << size.width() << "x" << size.height();
+    }
 }
 
 } // namespace kivo

@@ -36,6 +36,17 @@ qreal pixelScaleFor(const QQuickWindow& window, qreal scale) {
     return isAccelerated && pixels < 1.5 ? 2 * pixels : pixels;
 }
 
+// The software renderer draws a rounded rectangle as its corners and the bands between them, and rounds each to the
+// window's pixels on its own. Where a unit is not a whole number of pixels they come apart, or overlap, by one; so
+// there it is drawn at the nearest whole number.
+qreal pixelFitFor(const QQuickWindow& window, qreal scale) {
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        return 1;
+    }
+    const qreal pixels = scale * window.devicePixelRatio();
+    return std::max<qreal>(1, std::round(pixels)) / pixels;
+}
+
 } // namespace
 
 Stage::Stage(QQuickWindow& window) : m_window(window), m_column(std::make_unique<QQuickItem>()) {
@@ -152,6 +163,7 @@ void Stage::fitToWindow() {
     m_column->setPosition({std::round(area.center().x() - WIDTH * scale / 2), area.top()});
     m_canvas->setSize(m_column->size());
     m_pixelScale = pixelScaleFor(m_window, scale);
+    m_pixelFit = pixelFitFor(m_window, scale);
     emit pixelScaleChanged();
 }
 

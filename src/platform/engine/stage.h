@@ -17,6 +17,9 @@ class Stage : public QObject {
     QML_SINGLETON
     // The pixels that a picture needs to the unit.
     Q_PROPERTY(qreal pixelScale READ pixelScale NOTIFY pixelScaleChanged)
+    // What scales a drawing within the column so that its unit is a whole number of the window's pixels, where the
+    // renderer needs that to draw a rounded rectangle whole; 1 where it does not.
+    Q_PROPERTY(qreal pixelFit READ pixelFit NOTIFY pixelScaleChanged)
     Q_PROPERTY(QQuickItem* canvas READ canvas NOTIFY canvasChanged)
 
 public:
@@ -30,6 +33,7 @@ public:
     QQuickWindow& window() { return m_window; }
     QQuickItem* column() const { return m_column.get(); }
     qreal pixelScale() const { return m_pixelScale; }
+    qreal pixelFit() const { return m_pixelFit; }
     QQuickItem* canvas() const { return m_canvas; }
 
     // At the next frame the canvas goes, with all that is on it, and `build` fills a new one. The last request wins.
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<QQuickItem> m_column;
     QQuickItem* m_canvas = nullptr;
     qreal m_pixelScale = 1;
+    qreal m_pixelFit = 1;
     bool m_isPaused = false;
     bool m_isBackKeySpent = false;
     Jobs m_swap;

@@ -48,7 +48,7 @@ TapCard {
             }
         }
 
-        Rectangle {
+        RoundedRectangle {
             implicitWidth: Math.max(68, action.width + 24)
             implicitHeight: 36
             color: tile.shade(Theme.accent)

@@ -1,7 +1,7 @@
 import QtQuick
 import Kivo.Controls
 
-Rectangle {
+RoundedRectangle {
     border.color: Theme.border
     color: Theme.card
     radius: Theme.corner

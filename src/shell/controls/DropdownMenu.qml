@@ -50,7 +50,7 @@ Item {
                 text: modelData
                 onClicked: menu.closed(index)
 
-                Rectangle {
+                RoundedRectangle {
                     anchors.fill: parent
                     color: option.shade(option.index === menu.currentIndex ? Theme.portrait : Theme.border)
                     radius: 9

@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 
 // A bar filled from 0 to 1. It grows from `startFill` when it appears.
-Rectangle {
+RoundedRectangle {
     id: bar
 
     property real fill: 0
@@ -23,7 +23,7 @@ Rectangle {
         delay: 50
     }
 
-    Rectangle {
+    RoundedRectangle {
         width: bar.width * Math.max(0, Math.min(1, tween.current))
         height: bar.height
         color: bar.fillColor

@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 
 // A glyph in its colour on a faint tile of the same, or a picture on that tile.
-Rectangle {
+RoundedRectangle {
     id: badge
 
     property alias glyph: symbol.name

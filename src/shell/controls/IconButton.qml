@@ -15,7 +15,7 @@ TapArea {
 
     tooltip: text
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         anchors.margins: button.inset
         color: button.shade(button.color)

@@ -17,7 +17,7 @@ TapArea {
         text: checkbox.text
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: box
 
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 
 // Fills from the left and empties to the right, for as long as it is visible.
-Rectangle {
+RoundedRectangle {
     id: bar
 
     property real phase
@@ -23,7 +23,7 @@ Rectangle {
         running: bar.visible
     }
 
-    Rectangle {
+    RoundedRectangle {
         x: bar.width * Math.max(0, bar.phase - 1)
         width: bar.width * (1 - Math.abs(bar.phase - 1))
         height: bar.height

@@ -15,7 +15,7 @@ TapArea {
     implicitWidth: Math.max(Theme.touch, (glyph ? 26 : 0) + label.implicitWidth + 28 + 2 * inset)
     font.pixelSize: Theme.large
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         anchors.margins: button.inset
         color: button.shade(button.color)

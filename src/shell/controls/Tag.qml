@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 
 // A word or two on a coloured pill.
-Rectangle {
+RoundedRectangle {
     property alias text: label.text
     property alias textColor: label.color
 

@@ -8,7 +8,7 @@ TapCard {
     property bool hasAlert: false
     property bool isGuided: false
 
-    Rectangle {
+    RoundedRectangle {
         objectName: "alert"
         anchors { top: parent.top; right: parent.right; margins: Theme.margin }
         width: 12
@@ -18,7 +18,7 @@ TapCard {
         visible: tile.hasAlert
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         border.color: Theme.gold
         border.width: 3

@@ -30,14 +30,6 @@ Item {
         height: page.height + 36 + (bottom.height > 0 ? bottom.height + 16 : 0)
         radius: 16
 
-        // At some scales the software renderer leaves a seam beside a round corner; this shows through it.
-        Rectangle {
-            anchors { fill: parent; margins: 1 }
-            z: -1
-            color: Theme.card
-            radius: 22
-        }
-
         KivoPage {
             id: page
 
