@@ -50,10 +50,9 @@ Item {
                 text: modelData
                 onClicked: menu.closed(index)
 
-                RoundedRectangle {
-                    anchors.fill: parent
+                RoundedFace {
                     color: option.shade(option.index === menu.currentIndex ? Theme.portrait : Theme.border)
-                    radius: 9
+                    corner: 9
                 }
 
                 KivoText {

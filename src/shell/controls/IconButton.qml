@@ -15,11 +15,10 @@ TapArea {
 
     tooltip: text
 
-    RoundedRectangle {
-        anchors.fill: parent
-        anchors.margins: button.inset
+    RoundedFace {
         color: button.shade(button.color)
-        radius: 10
+        corner: 10
+        inset: button.inset
         visible: !button.flat || button.hovered || button.down
     }
 

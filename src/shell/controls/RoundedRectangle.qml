@@ -1,23 +1,15 @@
 import QtQuick
-import Kivo.Platform
+import Kivo.Controls
 
-// A rectangle with rounded corners, for what is drawn in the column. It is drawn at a whole number of the window's pixels
-// to its unit where the renderer needs that, so that its corners meet its edges under any scale of the column.
+// A rectangle with rounded corners, for what is drawn in the column: the software renderer draws a `Rectangle`'s corners
+// apart from its edges, and under the column's scale they would part or overlap by a pixel.
 Item {
-    id: box
-
     property alias color: face.color
     property alias gradient: face.gradient
     property alias border: face.border
-    property real radius
+    property alias radius: face.corner
 
-    Rectangle {
+    RoundedFace {
         id: face
-
-        transformOrigin: Item.TopLeft
-        scale: Stage.pixelFit
-        width: box.width / scale
-        height: box.height / scale
-        radius: scale === 1 ? box.radius : Math.round(box.radius / scale)
     }
 }

@@ -15,11 +15,10 @@ TapArea {
     implicitWidth: Math.max(Theme.touch, (glyph ? 26 : 0) + label.implicitWidth + 28 + 2 * inset)
     font.pixelSize: Theme.large
 
-    RoundedRectangle {
-        anchors.fill: parent
-        anchors.margins: button.inset
+    RoundedFace {
         color: button.shade(button.color)
-        radius: 10
+        corner: 10
+        inset: button.inset
     }
 
     Row {

@@ -8,10 +8,10 @@ TapArea {
     property color color: Theme.card
     property bool selected: false
 
-    Card {
-        anchors.fill: parent
+    RoundedFace {
         border.color: card.selected ? Theme.accent : Theme.border
         border.width: card.selected ? 2 : 1
         color: card.shade(card.color)
+        corner: Theme.corner
     }
 }

@@ -18,12 +18,11 @@ TapCard {
         visible: tile.hasAlert
     }
 
-    RoundedRectangle {
-        anchors.fill: parent
+    RoundedFace {
         border.color: Theme.gold
         border.width: 3
         color: "transparent"
-        radius: Theme.corner
+        corner: Theme.corner
         visible: tile.isGuided
 
         Blink on opacity { running: tile.isGuided }
