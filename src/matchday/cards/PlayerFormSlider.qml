@@ -12,7 +12,7 @@ Row {
     Repeater {
         model: 4
 
-        Rectangle {
+        RoundedRectangle {
             required property int index
 
             width: (slider.width - 3 * slider.spacing) / 4

@@ -15,10 +15,9 @@ TapArea {
     text: config.title
     onClicked: config.click()
 
-    Rectangle {
-        anchors.fill: parent
+    RoundedFace {
         color: chip.shade(chip.config.color)
-        radius: height / 2
+        corner: chip.height / 2
     }
 
     KivoText {

@@ -3,7 +3,7 @@ import Kivo.Controls
 import Kivo.Platform
 
 // A player's face on its tile. `look` is an `AvatarLook`.
-Rectangle {
+RoundedRectangle {
     id: avatar
 
     required property var look

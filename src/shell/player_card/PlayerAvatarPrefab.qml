@@ -45,7 +45,7 @@ Item {
                 path: player.card.flag
             }
 
-            Rectangle {
+            RoundedRectangle {
                 implicitWidth: 17
                 implicitHeight: 17
                 color: Theme.gold

@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 
 // The head coach on a tile.
-Rectangle {
+RoundedRectangle {
     property real size: 40
     property alias path: picture.path
 
