@@ -20,7 +20,7 @@ BowlingLineupSceneBase {
                 Repeater {
                     model: scene.plan.length
 
-                    Rectangle {
+                    RoundedRectangle {
                         required property int index
 
                         width: (summary.width - 2 * summary.padding + 2) / scene.plan.length - 2

@@ -79,7 +79,7 @@ PotentialDRSOverlayBase {
                 anchors.bottom: parent.bottom
                 isShown: overlay.showsResult
 
-                Rectangle {
+                RoundedRectangle {
                     width: parent.width
                     height: 64
                     color: overlay.isSuccessful ? Theme.flashGreen : Theme.flashRed

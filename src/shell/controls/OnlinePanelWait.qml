@@ -63,7 +63,7 @@ Card {
             Layout.fillWidth: true
             implicitHeight: 44
 
-            Rectangle {
+            RoundedRectangle {
                 id: pitch
 
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -71,7 +71,7 @@ Card {
                 color: Theme.border
                 radius: 4
 
-                Rectangle {
+                RoundedRectangle {
                     width: ball.x + ball.width
                     height: pitch.height
                     color: Theme.levelOn

@@ -23,7 +23,7 @@ Item {
         time: 500
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors { fill: parent; margins: 0.5 }
         border.color: Theme.portrait
         border.width: arc.thickness

@@ -45,7 +45,7 @@ Item {
         color: Theme.text
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.centerIn: parent
         width: 7
         height: 7

@@ -49,7 +49,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
         width: toast.width + 32
         height: 36

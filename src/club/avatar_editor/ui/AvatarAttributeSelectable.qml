@@ -18,7 +18,7 @@ TapCard {
         anchors { fill: parent; margins: 6 }
         choice: cell.row
     }
-    Rectangle {
+    RoundedRectangle {
         anchors { right: parent.right; top: parent.top; margins: 2 }
         width: 20
         height: 20

@@ -21,7 +21,7 @@ AvatarSandboxSceneBase {
                 Repeater {
                     model: scene.skinTones
 
-                    Rectangle {
+                    RoundedRectangle {
                         required property color modelData
 
                         width: 28

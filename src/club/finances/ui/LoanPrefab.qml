@@ -71,7 +71,7 @@ Panel {
         onClicked: loan.clicked()
     }
 
-    Rectangle {
+    RoundedRectangle {
         width: parent.width
         height: Theme.touch
         color: Theme.page

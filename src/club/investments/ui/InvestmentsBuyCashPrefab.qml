@@ -12,7 +12,7 @@ Card {
 
     implicitHeight: 216
 
-    Rectangle {
+    RoundedRectangle {
         anchors.centerIn: heap
         width: 92
         height: 92

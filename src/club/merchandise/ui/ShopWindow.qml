@@ -65,7 +65,7 @@ Card {
         tint: shop.club.color
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: shelf
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 20 }

@@ -43,7 +43,7 @@ TintedCard {
         text: "Edit colour"
         onClicked: identity.colorClicked()
 
-        Rectangle {
+        RoundedRectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 48
             height: 48

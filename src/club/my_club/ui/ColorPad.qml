@@ -32,7 +32,7 @@ MouseArea {
     onPressed: mouse => follow(mouse)
 
     children: [
-        Rectangle {
+        RoundedRectangle {
             id: face
 
             anchors { fill: parent; margins: thumb.radius }
@@ -43,7 +43,7 @@ MouseArea {
                 orientation: Gradient.Horizontal
             }
 
-            Rectangle {
+            RoundedRectangle {
                 anchors.fill: parent
                 radius: parent.radius
                 visible: !pad.isFlat
@@ -53,7 +53,7 @@ MouseArea {
                 }
             }
 
-            Rectangle {
+            RoundedRectangle {
                 id: thumb
 
                 x: pad.across * face.width - radius

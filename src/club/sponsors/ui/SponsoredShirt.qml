@@ -8,7 +8,7 @@ ClubShirt {
 
     property alias logo: patch.path
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: patch
         border.color: Qt.alpha(Theme.text, 0.6)
         color: Qt.alpha(Theme.bar, 0.15)

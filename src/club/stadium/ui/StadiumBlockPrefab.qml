@@ -82,7 +82,7 @@ Item {
             text: "Build this stand"
             onClicked: block.expandClicked()
 
-            Rectangle {
+            RoundedRectangle {
                 anchors { fill: parent; topMargin: 3; bottomMargin: 3 }
                 border { color: Theme.text; width: 1.5 }
                 color: expand.shade(Theme.accent)

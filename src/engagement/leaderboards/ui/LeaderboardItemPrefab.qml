@@ -19,7 +19,7 @@ Card {
         anchors { fill: parent; leftMargin: 10; rightMargin: Theme.margin }
         spacing: 10
 
-        Rectangle {
+        RoundedRectangle {
             implicitWidth: Math.max(32, position.width + 12)
             implicitHeight: 32
             color: entry.hasMedal ? [Theme.gold, Theme.silver, Theme.bronze][entry.row.position - 1] : Theme.border

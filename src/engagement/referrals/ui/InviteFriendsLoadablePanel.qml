@@ -29,7 +29,7 @@ InviteFriendsLoadablePanelBase {
             leftPadding: 4
             text: "Friends invited: " + panel.numFriendsInvited
         }
-        Rectangle {
+        RoundedRectangle {
             x: 15
             y: count.height
             width: 6
@@ -37,7 +37,7 @@ InviteFriendsLoadablePanelBase {
             color: Theme.border
             radius: 3
 
-            Rectangle {
+            RoundedRectangle {
                 width: parent.width
                 // The first reward is only half a step from the top.
                 height: panel.step * Math.max(2 * reached.current, 4 * reached.current - 0.5)

@@ -12,7 +12,7 @@ Item {
 
     signal claimed
 
-    Rectangle {
+    RoundedRectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         height: 36

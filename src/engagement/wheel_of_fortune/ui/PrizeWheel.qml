@@ -18,7 +18,7 @@ Item {
         running: wheel.isSpinning
         onTriggered: ++wheel.beat
     }
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         border.color: Theme.gold
         border.width: 2
@@ -28,7 +28,7 @@ Item {
     Repeater {
         model: 24
 
-        Rectangle {
+        RoundedRectangle {
             required property int index
             readonly property real angle: (index + 0.5) * Math.PI / 12
 

@@ -74,7 +74,7 @@ Column {
                 color: Theme.border
             }
 
-            Rectangle {
+            RoundedRectangle {
                 x: 29
                 y: 13
                 width: 10

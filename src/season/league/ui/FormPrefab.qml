@@ -13,7 +13,7 @@ Row {
     Repeater {
         id: boxes
 
-        Rectangle {
+        RoundedRectangle {
             id: box
 
             required property string modelData

@@ -27,7 +27,7 @@ Card {
                 size: Math.min(step.width, podium.height * (step.index === 0 ? 0.38 : 0.3))
             }
 
-            Rectangle {
+            RoundedRectangle {
                 width: parent.width
                 height: (podium.height - 2 * Theme.margin) * [0.5, 0.38, 0.28][step.index]
                 radius: 10

@@ -47,7 +47,7 @@ Panel {
         Repeater {
             model: panel.season.standings
 
-            Rectangle {
+            RoundedRectangle {
                 id: line
 
                 required property var modelData

@@ -46,7 +46,7 @@ Panel {
                     text: bar.modelData.yTitle
                 }
 
-                Rectangle {
+                RoundedRectangle {
                     id: column
 
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: label.top; bottomMargin: 4 }
