@@ -4,6 +4,7 @@
 #include "matchday/watched_match.h"
 #include "platform/text.h"
 #include "shell/navigation/scene.h"
+#include "shell/overlays/overlay.h"
 
 namespace kivo {
 
@@ -38,6 +39,17 @@ TEST_F(WatchedMatch, ABallTakesThreeWaitsHoweverOftenTheButtonIsPressed) {
     game.wait(3);
     EXPECT_EQ(inning().getOversReadable(), overs);
     game.run("tap Close\nexpect Simulate");
+}
+
+TEST_F(WatchedMatch, TheBackKeyOpensTheMatchSettingsOnEveryPress) {
+    start(true);
+    for (int press = 0; press < 3; ++press) {
+        game.run("tap Simulate\nback\nexpect \"Show wickets before runs\"\nback");
+        EXPECT_EQ(Overlay::allOpen().size(), 1);
+        EXPECT_TRUE(hasStopped());
+        game.run("tap Done\nabsent \"Show wickets before runs\"");
+    }
+    EXPECT_TRUE(game.isOn("batting_view"));
 }
 
 TEST_F(WatchedMatch, EachStopSettingStopsWhereItSays) {

@@ -120,6 +120,20 @@ TEST_F(MainMenuVisit, TopsUpTheShortSquadsOfAnOlderCareerOnce) {
     EXPECT_EQ(rival.getSquadSize(), 14);
 }
 
+TEST_F(MainMenuVisit, TheBackKeyAsksAgainAfterNoAndNotWhileAsking) {
+    game.run(R"(
+        back
+        expect "save and exit"
+        back
+        tap No
+        absent "save and exit"
+        back
+        expect "save and exit"
+    )");
+    EXPECT_EQ(Overlay::allOpen().size(), 1);
+    EXPECT_TRUE(game.isOn("main_menu"));
+}
+
 TEST_F(MainMenuVisit, SwitchingTheSoundOffStopsTheMusicForGood) {
     EXPECT_EQ(game.music, "music/menu");
     game.run("tap @settings\ntap \"Sound on\"");

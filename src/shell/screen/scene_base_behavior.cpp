@@ -112,7 +112,9 @@ void SceneBaseBehavior::onBackKey() {
     }
     Sounds::play(Sounds::BUTTON_CLICK);
     clickBack();
-    m_backClicked = true;
+    // The key acts once on a screen that is leaving; a Back that keeps the screen, as one that asks a question or
+    // opens the match settings, answers the key again.
+    m_backClicked = Stage::get().isSwapPending();
 }
 
 QString SceneBaseBehavior::backButtonText() const {
