@@ -47,12 +47,16 @@ void Market::refreshPlayers() {
 }
 
 bool Market::regenerateIfDue(DateTime now) {
-    if (now <= nextRefreshTime()) {
+    if (!isDue(now)) {
         return false;
     }
+    regenerate(now);
+    return true;
+}
+
+void Market::regenerate(DateTime now) {
     refreshPlayers();
     lastMarketGenerationTime = now;
-    return true;
 }
 
 void Market::removePlayer(const std::shared_ptr<Player>& player) {

@@ -25,6 +25,9 @@ public:
     void refreshPlayers();
     // Replaces the list and restarts the countdown once that is past its end. True when it did.
     bool regenerateIfDue(DateTime now);
+    bool isDue(DateTime now) const { return now > nextRefreshTime(); }
+    // Replaces the list and restarts the countdown.
+    void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastMarketGenerationTime + REFRESH_INTERVAL; }
 
     void removePlayer(const std::shared_ptr<Player>& player);

@@ -105,7 +105,7 @@ void Training::regnerateTrainingItems() {
 }
 
 bool Training::regenerateIfDue(DateTime now) {
-    if (now < nextRefreshTime()) {
+    if (!isDue(now)) {
         return false;
     }
     regenerate(now);

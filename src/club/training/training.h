@@ -47,6 +47,7 @@ public:
     void regnerateTrainingItems();
     // Replaces the packs and restarts the countdown once that has ended. True when it did.
     bool regenerateIfDue(DateTime now);
+    bool isDue(DateTime now) const { return now >= nextRefreshTime(); }
     // Replaces the packs and restarts the countdown.
     void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastTrainingPackTime + REFRESH_INTERVAL; }

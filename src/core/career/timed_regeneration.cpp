@@ -15,15 +15,19 @@ void regenerateWhatIsDue(DateTime now) {
         return;
     }
     const Game& game = GameManager::game();
-    if (game.dailyChallengeManager->regenerateIfDue(now)) {
+    if (game.dailyChallengeManager->isDue(now)) {
         logging::info("42Prefab - Regen Challenges");
+        game.dailyChallengeManager->regenerate(now);
     }
-    if (game.market->regenerateIfDue(now)) {
+    if (game.market->isDue(now)) {
         logging::info("42Prefab - Regen Market");
+        game.market->regenerate(now);
     }
-    if (game.training->regenerateIfDue(now)) {
+    if (game.training->isDue(now)) {
         logging::info("42Prefab - Regen Training Packs");
+        game.training->regenerate(now);
     }
+    // Unlike the others, its line follows the work.
     if (game.youthAcademyManager->regenerateIfDue(now)) {
         logging::info("42Prefab - Regen Youth Candidates");
     }

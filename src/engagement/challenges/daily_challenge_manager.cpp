@@ -32,12 +32,16 @@ void DailyChallengeManager::generateNewChallenges() {
 }
 
 bool DailyChallengeManager::regenerateIfDue(DateTime now) {
-    if (now < nextRefreshTime()) {
+    if (!isDue(now)) {
         return false;
     }
+    regenerate(now);
+    return true;
+}
+
+void DailyChallengeManager::regenerate(DateTime now) {
     generateNewChallenges();
     GameManager::game().lastDailyChallengeDateTime = now;
-    return true;
 }
 
 DateTime DailyChallengeManager::nextRefreshTime() {

@@ -20,6 +20,9 @@ public:
     void generateNewChallenges();
     // Replaces the set and restarts the countdown once that has ended. True when it did.
     bool regenerateIfDue(DateTime now);
+    static bool isDue(DateTime now) { return now >= nextRefreshTime(); }
+    // Replaces the set and restarts the countdown.
+    void regenerate(DateTime now);
     static DateTime nextRefreshTime();
 
     bool isAnyChallengeClaimable() const;

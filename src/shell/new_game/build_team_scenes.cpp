@@ -3,6 +3,7 @@
 #include "core/career/game_manager.h"
 #include "core/edition/app_config.h"
 #include "engagement/assistant/assistant.h"
+#include "foundation/log.h"
 #include "shell/navigation/scene_inputs.h"
 
 namespace kivo {
@@ -49,6 +50,7 @@ void BuildTeamBailcraftScene::onStart() {
     m_career.leagueType = sceneInputs().buildTeamBailcraft.leagueType;
     m_career.coach = GameManager::selectedCoach;
     selectCurrencyOfHomeCountry();
+    logging::info("Currency index: " + std::to_string(currencyIndex));
     updateUX();
 }
 

@@ -2,6 +2,7 @@
 #include "core/career/game_manager.h"
 #include "core/money/bank.h"
 #include "core/money/coin_manager.h"
+#include "engagement/leaderboards/ui/leaderboard_panel.h"
 #include "platform/device/device.h"
 #include "platform/engine/stage.h"
 #include "platform/text.h"
@@ -48,7 +49,8 @@ TEST_F(OnlineScreens, TheLeaderboardPlacesTheClubInOrBelowItsTable) {
     server.answer(WEEK_TABLE, R"([{"id":"a","team_name":"Harbour Herons","player_name":"Ines Varo","reputation":2480},
         {"id":"b","team_name":"<b>Ridge Rams</b>","reputation":900}, {"id":"c","team_name":"Delta Owls"}, {}])");
     server.answer(WEEK_SCORE, "1187 2500");
-    server.answer("/get_top_scores_v2/", R"([{"id":"a","team_name":"Old Oaks"}, {"id":"own/id","reputation":77}])");
+    server.answer("/get_top_scores_v2/", R"([{"id":"a","team_name":"Old Oaks","reputation":300},
+        {"id":"own/id","team_name":"Bangalore Cubs","player_name":"Mr. Manager","reputation":77}])");
     server.answer("/submit_score_v2/", "2 9000");
 
     game.run("open leaderboard\nexpect \"Out of 2500 players\"\nexpect <b>Ridge\nexpect 1187");
@@ -62,7 +64,16 @@ TEST_F(OnlineScreens, TheLeaderboardPlacesTheClubInOrBelowItsTable) {
                                             {"reputation", "120"}}));
     EXPECT_EQ(server.requestsTo(WEEK_TABLE).at(0).method, "GET");
 
-    game.run("tap \"All Time\"\nexpect \"Out of 9000 players\"\nexpect \"Old Oaks\"\nabsent Herons\nabsent 77");
+    // The server still knows the club by an older name, and ranked it by its older points.
+    game.run("tap \"All Time\"\nexpect \"Out of 9000 players\"\nexpect \"Old Oaks\"\nabsent Herons");
+    const QQuickItem* own = sight::find("@ownEntry");
+    ASSERT_NE(own, nullptr);
+    const auto ownRow = own->property("row").value<LeaderboardRow>();
+    EXPECT_EQ(ownRow.title, "Bangalore Cubs");
+    EXPECT_EQ(ownRow.reputation, 77);
+    EXPECT_THAT(sight::textsAround("Bangalore Cubs", 4), testing::IsSupersetOf({"2", "Mr. Manager", "77"}));
+    // The card above the table holds the career's own name and points.
+    EXPECT_EQ(sight::texts().count("Bangalore Tigers"), 1);
     EXPECT_EQ(sight::texts().count("Mr. Manager"), 1);
     game.run("open challenges\nexpect #1,187\nexpect \"of 2,500 players\"");
 }

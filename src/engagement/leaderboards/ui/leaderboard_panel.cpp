@@ -51,8 +51,8 @@ void LeaderboardPanel::buildListOnceComplete() {
         list.push_back({position, entry.team_name, entry.player_name, entry.reputation, entry.id == own.id});
     };
     for (const LeaderboardItem& entry : *m_replies->leaderboardItems) {
-        // The table was fetched before the score was submitted, so its copy of the user's entry may be out of date.
-        add(static_cast<int>(list.size()) + 1, entry.id == own.id ? own : entry);
+        // The user's entry too shows what the server ranked, not the career's newer name and points.
+        add(static_cast<int>(list.size()) + 1, entry);
     }
     if (std::ranges::none_of(list, &LeaderboardRow::isUser)) {
         add(m_replies->userRank, own);
