@@ -2,8 +2,10 @@
 #include "match/inning/static_inning_state.h"
 #include "matchday/field/fielding_tactics_scene.h"
 #include "matchday/watched_match.h"
+#include "platform/engine/stage.h"
 #include "platform/text.h"
 #include "shell/navigation/scene.h"
+#include "shell/theme/theme.h"
 
 namespace kivo {
 
@@ -146,7 +148,14 @@ TEST_F(WatchedMatch, TheBowlingPlanNeverGivesTwoOversInARow) {
     const auto opener = inning().getCurrentBowler()->player;
     simulate("0L");
     EXPECT_FALSE(game.canTap("Batting Order") || game.shows("Given out"));
+    // A wicket's four flashes end on red, and going on puts the commentary back on its own colour.
+    const auto commentaryColor = [] {
+        return Stage::get().canvas()->findChild<QQuickItem*>("commentary")->property("color").value<QColor>();
+    };
+    game.wait(1.2);
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::FLASH_RED));
     game.tap("Continue");
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::HEADLINES_BACKGROUND_COLOR));
     simulate("1401");
     game.tap("Choose Bowler");
     EXPECT_FALSE(game.canTap(qs(opener->name())));

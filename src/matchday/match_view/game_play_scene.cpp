@@ -92,6 +92,7 @@ void GamePlayScene::updateUI() {
         oversBowled = qs(inning().getOversReadable());
         statusLines = statusLinesOf(*m_match->scorecard);
         ballDescription = qs(inning().previousBallBowledDescription);
+        emit headlinesRestored();
         last6Balls = getLast6Balls(inning());
         field = FieldDiagram::of(inning());
         batsman1 = BatterCard::of(*inning().bat1);
