@@ -30,15 +30,6 @@ QStringList statusLinesOf(const Scorecard& scorecard) {
     return lines;
 }
 
-// The one who bowls next, or who bowled last once there is no next ball.
-const Bowler* bowlerOnShow(const Inning& inning) {
-    if (!inning.isEndOfInning()) {
-        return inning.getCurrentBowler();
-    }
-    return inning.bowlingEleven.getBowlerForPlayer(
-        *inning.bowlingLineup.getBowlerForOver(inning.currentOver->overNumber));
-}
-
 } // namespace
 
 bool GamePlayScene::canGoBack() const {
@@ -97,7 +88,7 @@ void GamePlayScene::updateUI() {
         field = FieldDiagram::of(inning());
         batsman1 = BatterCard::of(*inning().bat1);
         batsman2 = BatterCard::of(*inning().bat2);
-        const Bowler* current = bowlerOnShow(inning());
+        const Bowler* current = inning().getCurrentBowler();
         hasBowler = current != nullptr;
         if (hasBowler) {
             bowler = BowlerCard::of(*current);
