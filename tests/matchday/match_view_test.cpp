@@ -235,10 +235,19 @@ TEST_F(WatchedMatch, EachInningsIsIntroducedOnceAndTheChaseKnowsItsTarget) {
     settings().stopOnFallOfWicket = false;
     GameManager::game().bowlingLineup->completeFor(club().getStartingEleven());
     start(false);
+    // Switched on after the innings has begun, the intro plays on the next view of it, and only there.
     settings().hideInningsIntroAnimation = false;
     game.run("tap Opposition");
     game.galleryShot("roster_other");
-    game.run("back\nscene bowling_view");
+    game.run(R"(
+        back
+        scene bowling_view
+        expect "FIRST INNINGS"
+        wait 10.5
+        tap Opposition
+        back
+        scene bowling_view
+    )");
     EXPECT_FALSE(game.shows("INNINGS"));
 
     simulate("4WWWWWWWWWW");

@@ -16,7 +16,8 @@
 namespace kivo {
 namespace {
 
-// A view is made anew after every other screen, and its innings is introduced only once.
+// A view is made anew after every other screen, and its innings is introduced only once: the first time it is shown
+// with the intro switched on.
 struct IntroducedInning {
     std::weak_ptr<Inning> inning;
 };
@@ -70,8 +71,11 @@ void GamePlayScene::onStart() {
     battingClub = ClubLook::of(*inning().battingTeam);
     bowlingClub = ClubLook::of(*inning().bowlingTeam);
     target = inning().runsToWin;
-    const bool isIntroduced = std::exchange(perRun<IntroducedInning>().inning, m_inning).lock() == m_inning;
-    playsIntro = !isIntroduced && !game().simulationSettings->hideInningsIntroAnimation;
+    std::weak_ptr<Inning>& introduced = perRun<IntroducedInning>().inning;
+    playsIntro = introduced.lock() != m_inning && !game().simulationSettings->hideInningsIntroAnimation;
+    if (playsIntro) {
+        introduced = m_inning;
+    }
     callbackAfterWicketAcknowledged();
 }
 
