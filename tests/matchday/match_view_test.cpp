@@ -2,9 +2,11 @@
 #include "match/inning/static_inning_state.h"
 #include "matchday/field/fielding_tactics_scene.h"
 #include "matchday/watched_match.h"
+#include "platform/engine/stage.h"
 #include "platform/text.h"
 #include "shell/navigation/scene.h"
 #include "shell/overlays/overlay.h"
+#include "shell/theme/theme.h"
 
 namespace kivo {
 
@@ -158,7 +160,14 @@ TEST_F(WatchedMatch, TheBowlingPlanNeverGivesTwoOversInARow) {
     const auto opener = inning().getCurrentBowler()->player;
     simulate("0L");
     EXPECT_FALSE(game.canTap("Batting Order") || game.shows("Given out"));
+    // A wicket's four flashes end on red, and going on puts the commentary back on its own colour.
+    const auto commentaryColor = [] {
+        return Stage::get().canvas()->findChild<QQuickItem*>("commentary")->property("color").value<QColor>();
+    };
+    game.wait(1.2);
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::FLASH_RED));
     game.tap("Continue");
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::HEADLINES_BACKGROUND_COLOR));
     simulate("1401");
     game.tap("Choose Bowler");
     EXPECT_FALSE(game.canTap(qs(opener->name())));
@@ -238,10 +247,19 @@ TEST_F(WatchedMatch, EachInningsIsIntroducedOnceAndTheChaseKnowsItsTarget) {
     settings().stopOnFallOfWicket = false;
     GameManager::game().bowlingLineup->completeFor(club().getStartingEleven());
     start(false);
+    // Switched on after the innings has begun, the intro plays on the next view of it, and only there.
     settings().hideInningsIntroAnimation = false;
     game.run("tap Opposition");
     game.galleryShot("roster_other");
-    game.run("back\nscene bowling_view");
+    game.run(R"(
+        back
+        scene bowling_view
+        expect "FIRST INNINGS"
+        wait 10.5
+        tap Opposition
+        back
+        scene bowling_view
+    )");
     EXPECT_FALSE(game.shows("INNINGS"));
 
     simulate("4WWWWWWWWWW");

@@ -14,6 +14,11 @@ Rectangle {
             flashing.begin(times)
     }
 
+    // A flash still running goes on from here.
+    function restore() {
+        flashing.isLit = false
+    }
+
     color: flashing.isLit ? flashColor : Theme.headlines
     radius: 8
 

@@ -29,6 +29,10 @@ SceneFrame {
             commentary.flash(flashColor, flashes)
             last6Balls.popNewest()
         }
+
+        function onHeadlinesRestored() {
+            commentary.restore()
+        }
     }
 
     Loader {
@@ -86,6 +90,7 @@ SceneFrame {
             CommentaryLine {
                 id: commentary
 
+                objectName: "commentary"
                 Layout.fillWidth: true
                 Layout.preferredHeight: frame.isShort ? 28 : 32
                 text: frame.view.ballDescription

@@ -16,7 +16,8 @@
 namespace kivo {
 namespace {
 
-// A view is made anew after every other screen, and its innings is introduced only once.
+// A view is made anew after every other screen, and its innings is introduced only once: the first time it is shown
+// with the intro switched on.
 struct IntroducedInning {
     std::weak_ptr<Inning> inning;
 };
@@ -28,15 +29,6 @@ QStringList statusLinesOf(const Scorecard& scorecard) {
         lines.append(QString("%1 runs to win").arg(scorecard.getRunsToWin()));
     }
     return lines;
-}
-
-// The one who bowls next, or who bowled last once there is no next ball.
-const Bowler* bowlerOnShow(const Inning& inning) {
-    if (!inning.isEndOfInning()) {
-        return inning.getCurrentBowler();
-    }
-    return inning.bowlingEleven.getBowlerForPlayer(
-        *inning.bowlingLineup.getBowlerForOver(inning.currentOver->overNumber));
 }
 
 } // namespace
@@ -79,8 +71,11 @@ void GamePlayScene::onStart() {
     battingClub = ClubLook::of(*inning().battingTeam);
     bowlingClub = ClubLook::of(*inning().bowlingTeam);
     target = inning().runsToWin;
-    const bool isIntroduced = std::exchange(perRun<IntroducedInning>().inning, m_inning).lock() == m_inning;
-    playsIntro = !isIntroduced && !game().simulationSettings->hideInningsIntroAnimation;
+    std::weak_ptr<Inning>& introduced = perRun<IntroducedInning>().inning;
+    playsIntro = introduced.lock() != m_inning && !game().simulationSettings->hideInningsIntroAnimation;
+    if (playsIntro) {
+        introduced = m_inning;
+    }
     callbackAfterWicketAcknowledged();
 }
 
@@ -92,11 +87,12 @@ void GamePlayScene::updateUI() {
         oversBowled = qs(inning().getOversReadable());
         statusLines = statusLinesOf(*m_match->scorecard);
         ballDescription = qs(inning().previousBallBowledDescription);
+        emit headlinesRestored();
         last6Balls = getLast6Balls(inning());
         field = FieldDiagram::of(inning());
         batsman1 = BatterCard::of(*inning().bat1);
         batsman2 = BatterCard::of(*inning().bat2);
-        const Bowler* current = bowlerOnShow(inning());
+        const Bowler* current = inning().getCurrentBowler();
         hasBowler = current != nullptr;
         if (hasBowler) {
             bowler = BowlerCard::of(*current);

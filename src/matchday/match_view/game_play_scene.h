@@ -56,6 +56,8 @@ signals:
     void simulateButtonTextChanged();
     // The commentary flashes that many times in that colour; most balls have no flash.
     void ballBowled(QColor flashColor, int flashes);
+    // The commentary takes back its own colour, which a wicket's flash leaves behind it.
+    void headlinesRestored();
 
 protected:
     void onStart() override;
