@@ -1,6 +1,7 @@
 #include "core/career/game.h"
 #include "core/career/game_manager.h"
 #include "core/money/coin_manager.h"
+#include "core/player/player.h"
 #include "core/team/team.h"
 #include "playtest/playtest.h"
 #include "shell/overlays/full_screen_overlay.h"
@@ -89,13 +90,17 @@ TEST_F(Overlays, AJobHoldsTheScreenUntilItsTimeIsUp) {
     EXPECT_THAT(answers, ElementsAre("created", "saved", "failed"));
 }
 
-TEST_F(Overlays, APlayersWordsAreTypedOut) {
-    PlayerChatOverlay::load(GameManager::game().playerTeam()->players.front(), "Howzat!");
+TEST_F(Overlays, APlayersWordsAreTypedOutBesideHisWholeCard) {
+    const auto& player = GameManager::game().playerTeam()->players.front();
+    player->injuryStatus = {.injuryDuration = 2, .injury = "Ankle sprain"};
+    player->currentSkill.addAttributeIfAbsent(MentalAttribute::TIRED);
+    PlayerChatOverlay::load(player, "Howzat!");
     game.wait(0.3);
     EXPECT_FALSE(game.shows("Howzat!"));
     game.wait(0.2);
     EXPECT_TRUE(game.shows("Howzat!"));
     EXPECT_EQ(game.soundsPlayed.count("effects/type"), 3);
+    game.run("expect \"Ankle sprain\"\nexpect Tired");
     game.galleryShot("overlay_player_chat");
 }
 

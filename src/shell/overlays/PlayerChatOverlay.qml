@@ -8,7 +8,6 @@ PlayerChatOverlayBase {
         above: PlayerAvatarPrefab {
             width: parent.width
             card: overlay.card
-            showsBanners: false
         }
     }
 }

@@ -191,6 +191,17 @@ TEST_F(BuildingASquad, AnAvatarChangesOnlyOnSave) {
     EXPECT_EQ(star().profile.playerFullName, "Venkatanarasimha Wickramasinghe");
 }
 
+TEST_F(BuildingASquad, APlayerMayBeSavedWithoutAName) {
+    Navigation::loadPlayerView(club().players.front());
+    game.run(R"(tap Edit
+                type @name "   "
+                tap Save
+                scene player_view)");
+    game.galleryShot("player_view_blank_name");
+    restart();
+    EXPECT_EQ(star().profile.playerFullName, "");
+}
+
 TEST_F(BuildingASquad, CoinsBringANewPupilAtOnceWhoJoinsTheSquad) {
     fillTimedLists();
     career().coinManager->setCoins(15);

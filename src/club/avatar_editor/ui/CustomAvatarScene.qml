@@ -7,8 +7,6 @@ CustomAvatarSceneBase {
     id: scene
 
     SceneFrame {
-        isNextEnabled: scene.playerName.trim() !== ""
-
         Panel {
             id: portrait
 

@@ -45,17 +45,21 @@ InviteFriendsSceneBase {
                         }
                     }
                 }
-                SButton {
-                    width: parent.width
-                    glyph: "share"
-                    primary: true
-                    text: "Share your link"
-                    onClicked: scene.onClickShare()
-                }
             }
         }
         InviteFriendsLoadablePanel {
-            anchors { fill: parent; topMargin: invitation.height + Theme.gap }
+            anchors { fill: parent; topMargin: invitation.height + Theme.gap; bottomMargin: share.height + Theme.gap }
+        }
+        // Below the rewards, where the assistant tells the player to look for it.
+        SButton {
+            id: share
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+            glyph: "share"
+            primary: true
+            text: "Share your link"
+            onClicked: scene.onClickShare()
         }
     }
 }
