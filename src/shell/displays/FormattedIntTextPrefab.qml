@@ -9,6 +9,7 @@ Heading {
     // To count up when it appears, give the number to count from, and the wait in milliseconds.
     property int startAt: number
     property alias startDelay: tween.firstDelay
+    property alias countTime: tween.time
     readonly property int shown: Math.round(tween.current)
 
     text: Career.formatNumber(shown)
