@@ -11,12 +11,6 @@
 #include "shell/ticker/forty_two_prefab.h"
 
 namespace kivo {
-namespace {
-
-// The coins' and the spins' counter counts after 0.6 s.
-constexpr ChangePopup::Timeline BUBBLING_COUNTER{.count = 0.6, .fadeOut = 1.4, .end = 1.9};
-
-} // namespace
 
 ChangePopup& ChangePopup::show(const QString& layout, const Timeline& timeline, const QString& picture) {
     return placeOnCanvas<ChangePopup>(layout, [&](ChangePopup& popup) {
@@ -76,20 +70,25 @@ void ReputationChangeSlider::load(double delay) {
     });
 }
 
+namespace {
+
+// The coins' and the spins' counter bubbles up, and counts after 0.6 s.
+void showBubblingCounterLater(double delay, const QString& picture, ChangePopup::Change (*changeIn)(const Game&)) {
+    ChangePopup::showCounterLater(delay, picture, changeIn, {.count = 0.6, .fadeOut = 1.4, .end = 1.9}, true);
+}
+
+} // namespace
+
 void CoinChangePrefab::load() {
-    ChangePopup::showCounterLater(
-        0.7, "icons/coins/coin",
-        [](const Game& game) { return std::pair(game.coinManager->previousBalance, game.coinManager->coins()); },
-        BUBBLING_COUNTER, true);
+    showBubblingCounterLater(0.7, "icons/coins/coin", [](const Game& game) {
+        return std::pair(game.coinManager->previousBalance, game.coinManager->coins());
+    });
 }
 
 void WOFSpinsChangePrefab::load(double delay) {
-    ChangePopup::showCounterLater(
-        delay, "wheel/wheel",
-        [](const Game& game) {
-            return std::pair(game.wheelOfFortuneManager->previousSpinsLeft, game.wheelOfFortuneManager->spinsLeft);
-        },
-        BUBBLING_COUNTER, true);
+    showBubblingCounterLater(delay, "wheel/wheel", [](const Game& game) {
+        return std::pair(game.wheelOfFortuneManager->previousSpinsLeft, game.wheelOfFortuneManager->spinsLeft);
+    });
 }
 
 } // namespace kivo
