@@ -29,8 +29,8 @@ TestSceneBase {
                     onSliderChanged: value => { level = value; scene.report("level " + value) }
                 }
 
-                SliderWithTextPrefab { width: parent.width; useSliderDefaultColors: true; value: 73 }
-                PercentSlider { width: parent.width; value: 41 }
+                SliderWithTextPrefab { objectName: "slider"; width: parent.width; useSliderDefaultColors: true; value: 73 }
+                PercentSlider { objectName: "percent"; width: parent.width; value: 41 }
                 ProgressDotsBar { width: parent.width; endText: "End"; progress: 0.6; startText: "Start" }
                 ValueRow { label: "Debt"; MoneyTextPrefab { number: -1500 } }
 
@@ -38,7 +38,7 @@ TestSceneBase {
                     spacing: 24
 
                     MeterPrefab { percent: 62 }
-                    RadialSliderPrefab { value: 37 }
+                    RadialSliderPrefab { objectName: "ring"; value: 37 }
                     LoadingBar { width: 80 }
                     Icon { objectName: "clockwise"; name: "sync"; Spin on rotation {} }
                     Icon { objectName: "anticlockwise"; name: "sync"; Spin on rotation { rotateClockwise: false } }

@@ -34,6 +34,41 @@ TEST(Controls, EachReportsWhatThePlayerChose) {
     EXPECT_FALSE(game.canTap("This Week"));
 }
 
+// A ring, or a slider unless it is told otherwise, counts from its start again when it is set again, as it did at
+// first.
+TEST(Controls, ASliderSetAgainCountsFromItsStart) {
+    Playtest game;
+    const TestScene& scene = TestScene::open(game);
+    game.wait(2);
+    // What each shows, from the ring's fill or the slider's number.
+    const auto shown = [&](const char* name) {
+        for (const QObject* part : scene.findChild<QObject*>(name)->findChildren<QObject*>()) {
+            if (const QVariant sweep = part->property("sweep"); sweep.isValid()) {
+                return qRound(sweep.toDouble() / 3.6);
+            }
+            if (const QString text = part->property("text").toString(); text.endsWith('%') || text.toInt() > 0) {
+                return text.chopped(text.endsWith('%') ? 1 : 0).toInt();
+            }
+        }
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        int before;
+        int after;
+        bool restarts;
+    };
+    for (const auto& [name, before, after, restarts] :
+         {Case{"ring", 37, 60, true}, Case{"slider", 73, 80, true}, Case{"percent", 41, 50, false}}) {
+        EXPECT_EQ(shown(name), before) << name;
+        scene.findChild<QObject*>(name)->setProperty("value", after);
+        game.wait(0.1);
+        EXPECT_EQ(shown(name) < before, restarts) << name << " shows " << shown(name);
+        game.wait(1.5);
+        EXPECT_EQ(shown(name), after) << name;
+    }
+}
+
 TEST(Controls, TheNameEditorKeepsOnlyWhatIsSaved) {
     Playtest game;
     TestScene::open(game);

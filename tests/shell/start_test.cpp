@@ -5,9 +5,11 @@
 #include "core/saves/save_game_app_state_definition.h"
 #include "core/saves/save_game_checkpoint.h"
 #include "engagement/services/network.h"
+#include "platform/engine/stage.h"
 #include "playtest/loopback_server.h"
 #include "playtest/playtest.h"
 #include "shell/main_menu/save_career.h"
+#include "shell/new_game/team_builder_scene.h"
 
 #include <QDir>
 #include <QTcpSocket>
@@ -36,6 +38,27 @@ protected:
 };
 
 } // namespace
+
+// The first logo of the team builder fades in, as every later one does.
+TEST(NewGame, TheFirstLogoFadesIn) {
+    Playtest game;
+    game.run("scene start_menu_vantrell\ndismiss\ntap \"New Game\" 1\nscene build_team_vantrell");
+    const QString logo = dynamic_cast<TeamBuilderScene&>(*SceneBaseBehavior::current()).logos.value(0);
+    const auto shownLogo = [&] {
+        for (const QQuickItem* item : Stage::get().canvas()->findChildren<QQuickItem*>()) {
+            if (item->property("path") == logo && item->width() > 52) {
+                return item->opacity();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(shownLogo(), 0);
+    game.wait(0.3);
+    EXPECT_GT(shownLogo(), 0);
+    EXPECT_LT(shownLogo(), 1);
+    game.wait(0.2);
+    EXPECT_EQ(shownLogo(), 1);
+}
 
 TEST(StartScreen, BothEditionsKeepTheirCareersWhileTheServerIsDown) {
     for (const QString edition : {"vantrell", "bailcraft"}) {

@@ -20,7 +20,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: Theme.title
             startAt: 0
-            startDelay: 500
+            countDelay: 500
         }
         KivoText {
             font.pixelSize: Theme.small

@@ -1,13 +1,14 @@
 import QtQuick
 import Kivo.Controls
 
-// A bar filled from 0 to 1. It grows from `startFill` when it appears.
+// A bar filled from 0 to 1. It grows from `startFill` when it appears, and with `restarts` at every change too.
 RoundedRectangle {
     id: bar
 
     property real fill: 0
     property real startFill: 0
     property color fillColor: Theme.accent
+    property alias restarts: tween.restarts
 
     implicitWidth: 100
     implicitHeight: 8

@@ -2,5 +2,6 @@ import QtQuick
 import Kivo.Controls
 
 SliderWithTextPrefab {
+    onlyUseStartInitially: true
     suffix: "%"
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Kivo.Controls
 import Kivo.Platform
 
-// A ring filled from 0 to 100 and coloured by its value, around texts that alternate.
+// A ring filled from 0 to 100 and coloured by its value, around texts that alternate. It fills from 0 at every setting.
 Item {
     id: ring
 
@@ -20,6 +20,7 @@ Item {
 
         value: ring.value
         first: 0
+        restarts: true
         time: 500
     }
 

@@ -8,6 +8,8 @@ RowLayout {
 
     property int value: 0
     property int startValue: 0
+    // Counts from `startValue` on the first setting only, and from what it shows after; otherwise on every setting.
+    property bool onlyUseStartInitially: false
     // Colours the fill from red to green by its value.
     property bool useSliderDefaultColors: false
     property color fillColor: useSliderDefaultColors ? Theme.getSliderColor(value / 100) : Theme.accent
@@ -23,6 +25,7 @@ RowLayout {
 
         value: slider.value
         first: slider.startValue
+        restarts: !slider.onlyUseStartInitially
         time: 1000
     }
 
@@ -30,6 +33,7 @@ RowLayout {
         Layout.fillWidth: true
         fill: slider.value / 100
         fillColor: slider.fillColor
+        restarts: !slider.onlyUseStartInitially
         startFill: slider.startValue / 100
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A number that never jumps: `current` begins at `first`, and moves to `value` then and whenever that changes.
+// A number that never jumps: `current` begins at `first`, and moves to `value` then and whenever that changes. With
+// `restarts`, every move begins at `first` again, as the first did.
 SequentialAnimation {
     id: tween
 
@@ -11,10 +12,14 @@ SequentialAnimation {
     property int time: 700
     property int delay: 0
     property int firstDelay: delay
+    property bool restarts: false
     property bool isLive: false
 
     function move(after: int) {
         stop()
+        if (restarts) {
+            current = first
+        }
         if (current !== value) {
             wait.duration = after
             count.to = value

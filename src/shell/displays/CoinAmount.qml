@@ -7,6 +7,7 @@ Row {
 
     property alias number: count.number
     property alias startAt: count.startAt
+    property alias countTime: count.countTime
     property alias picture: icon.path
     property int size: Theme.large
 

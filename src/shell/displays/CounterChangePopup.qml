@@ -10,6 +10,7 @@ ChangePopupBase {
         fadeInTime: 100
 
         CoinAmount {
+            countTime: popup.countTime
             number: popup.value
             picture: popup.picture
             size: Theme.title + 4

@@ -29,7 +29,7 @@ ChangePopupBase {
 
         Heading {
             anchors.verticalCenter: parent.verticalCenter
-            color: popup.difference > 0 ? Theme.green : Theme.darkRed
+            color: popup.difference > 0 ? Theme.text : Theme.darkRed
             font.pixelSize: Theme.title
             text: (popup.difference > 0 ? "+" : "") + popup.difference
         }

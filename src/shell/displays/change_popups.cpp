@@ -23,6 +23,7 @@ ChangePopup& ChangePopup::show(const QString& layout, const Timeline& timeline, 
         popup.picture = picture;
         popup.value = timeline.from;
         popup.difference = saturatingSubtract(timeline.to, timeline.from);
+        popup.countTime = qRound(timeline.countFor * 1000);
         at(timeline.fadeIn, popup.isShown, true);
         at(timeline.count, popup.value, timeline.to);
         at(timeline.fadeOut, popup.isShown, false);
@@ -30,14 +31,18 @@ ChangePopup& ChangePopup::show(const QString& layout, const Timeline& timeline, 
     });
 }
 
-void ChangePopup::showCounterLater(double delay, const QString& picture, Change (*changeIn)(const Game&)) {
-    FortyTwoPrefab::get().jobs.after(delay, [picture, changeIn, career = std::weak_ptr(GameManager::currentGame)] {
+void ChangePopup::showCounterLater(double delay, const QString& picture, Change (*changeIn)(const Game&),
+                                   const Timeline& steps, bool bubbles) {
+    FortyTwoPrefab::get().jobs.after(delay, [=, career = std::weak_ptr(GameManager::currentGame)] {
         if (!GameManager::currentGame || GameManager::currentGame != career.lock()) {
             return;
         }
-        const auto [from, to] = changeIn(game());
-        Sounds::play(Sounds::BUBBLE);
-        show("CounterChangePopup", {.from = from, .to = to, .count = 0.6, .fadeOut = 1.4, .end = 1.9}, picture);
+        Timeline timeline = steps;
+        std::tie(timeline.from, timeline.to) = changeIn(game());
+        if (bubbles) {
+            Sounds::play(Sounds::BUBBLE);
+        }
+        show("CounterChangePopup", timeline, picture);
     });
 }
 
@@ -65,14 +70,23 @@ void ReputationChangeSlider::load(double delay) {
     });
 }
 
+namespace {
+
+// The coins' and the spins' counter bubbles up, and counts after 0.6 s.
+void showBubblingCounterLater(double delay, const QString& picture, ChangePopup::Change (*changeIn)(const Game&)) {
+    ChangePopup::showCounterLater(delay, picture, changeIn, {.count = 0.6, .fadeOut = 1.4, .end = 1.9}, true);
+}
+
+} // namespace
+
 void CoinChangePrefab::load() {
-    ChangePopup::showCounterLater(0.7, "icons/coins/coin", [](const Game& game) {
+    showBubblingCounterLater(0.7, "icons/coins/coin", [](const Game& game) {
         return std::pair(game.coinManager->previousBalance, game.coinManager->coins());
     });
 }
 
 void WOFSpinsChangePrefab::load(double delay) {
-    ChangePopup::showCounterLater(delay, "wheel/wheel", [](const Game& game) {
+    showBubblingCounterLater(delay, "wheel/wheel", [](const Game& game) {
         return std::pair(game.wheelOfFortuneManager->previousSpinsLeft, game.wheelOfFortuneManager->spinsLeft);
     });
 }

@@ -235,6 +235,18 @@ TEST_F(BuildingASquad, CoinsBringANewPupilAtOnceWhoJoinsTheSquad) {
     }
 }
 
+// The potential waits before it counts, after a new level as on opening the screen.
+TEST_F(BuildingASquad, ARaisedAcademyWaitsBeforeCountingToItsNewPotential) {
+    game.run("tap \"Youth Academy\"\nscene youth_academy\ndismiss\nwait 2");
+    const auto potential = [] { return sight::textsAround("Potential", 2).value(0); };
+    const QString before = potential();
+    game.run("tap \"Level Up\"\ntap @yes\nwait 0.4");
+    EXPECT_EQ(potential(), before);
+    game.wait(1);
+    EXPECT_EQ(potential(), QString::number(career().youthAcademyManager->getYouthAcademyPotentialModifier()));
+    EXPECT_NE(potential(), before);
+}
+
 TEST(TimedLists, OfferNothingAndStartNoHourWithoutATrustedTime) {
     Playtest game({.serviceUrl = LoopbackServer::deadUrl()});
     game.run("open market\ndismiss\nexpect \"Could not reach the server\"");

@@ -17,6 +17,9 @@ namespace {
 // Long enough for the coin pop-up to have gone.
 constexpr double AFTER_COIN_POPUP = 2.5;
 
+// The points count at once, and without a sound.
+constexpr ChangePopup::Timeline QUALIFICATION_POINTS_COUNTER{.countFor = 0.6, .fadeOut = 1.4, .end = 1.9};
+
 ChangePopup::Change qualificationPointsChange(const Game& game) {
     const TournamentManager& manager = *game.tournamentManager;
     return {manager.previousWeekendQualificationPoints(), manager.weekendQualificationPoints()};
@@ -71,7 +74,8 @@ void TournamentViewScene::onClickClaim() {
     const TournamentReward reward = game().tournamentManager->claimRewards(*m_tournament);
     BankBalanceChangePrefab::load(reward.coins != 0 ? AFTER_COIN_POPUP : 0);
     if (reward.qualificationPoints != 0) {
-        ChangePopup::showCounterLater(AFTER_COIN_POPUP, "icons/trophy", qualificationPointsChange);
+        ChangePopup::showCounterLater(AFTER_COIN_POPUP, "icons/trophy", qualificationPointsChange,
+                                      QUALIFICATION_POINTS_COUNTER, false);
     }
     refresh();
 }

@@ -4,11 +4,13 @@
 #include "core/player/player.h"
 #include "core/saves/rando_shit_app_state_entity.h"
 #include "core/team/team.h"
+#include "platform/engine/stage.h"
 #include "playtest/loopback_server.h"
 #include "playtest/playtest.h"
 #include "season/tournaments/tournament.h"
 #include "season/tournaments/tournament_manager.h"
 #include "season/tournaments/tournament_round.h"
+#include "shell/displays/change_popups.h"
 #include "support/played_matches.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +55,20 @@ void playNextRound(Playtest& game) {
     )");
 }
 
+// The number that the qualification points pop-up shows, if one is up.
+std::optional<int> qualificationPointsShown() {
+    for (const ChangePopup* popup : Stage::get().canvas()->findChildren<ChangePopup*>()) {
+        if (popup->picture == "icons/trophy") {
+            for (const QObject* part : popup->findChildren<QObject*>()) {
+                if (const QVariant shown = part->property("shown"); shown.isValid()) {
+                    return shown.toInt();
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(Tournaments, ADailyOneIsPlayedOutAndPaysOnce) {
@@ -75,11 +91,24 @@ TEST(Tournaments, ADailyOneIsPlayedOutAndPaysOnce) {
     game.run("expect \"Tournament ended\"\nexpect \"Your reward\"");
     game.galleryShot("tournament_view_ended");
     EXPECT_TRUE(sight::isReachable(*sight::find("Claim Rewards"))) << "it needs no scrolling";
+    const qsizetype bubbles = game.soundsPlayed.count("effects/bubble");
     game.run("tap \"Claim Rewards\"\nexpect \"Nothing left\"");
     EXPECT_FALSE(game.canTap("Claim Rewards"));
+    // After the bank's pop-up the points count from the start of their own, which makes no sound.
+    game.wait(2.5 + 0.3);
+    EXPECT_GT(qualificationPointsShown().value_or(0), 0);
+    EXPECT_LT(qualificationPointsShown().value_or(0), reward.qualificationPoints);
+    game.wait(0.4);
+    EXPECT_EQ(qualificationPointsShown(), reward.qualificationPoints);
+    game.wait(0.9);
+    EXPECT_TRUE(qualificationPointsShown());
+    EXPECT_EQ(game.soundsPlayed.count("effects/bubble"), bubbles);
     EXPECT_GT(reward.money, 0);
     EXPECT_EQ(career.bankBalance(), cash + reward.money);
     EXPECT_EQ(career.tournamentManager->weekendQualificationPoints(), reward.qualificationPoints);
+
+    game.wait(0.5);
+    EXPECT_FALSE(qualificationPointsShown());
 
     game.run("tap Scorecard\nscene scorecard\nback\nback\ntap \"View Tournaments\"\nexpect \"Starts in 0d\"");
     EXPECT_FALSE(game.canTap("@dailyTournament"));
