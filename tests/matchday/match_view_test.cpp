@@ -54,6 +54,27 @@ TEST_F(WatchedMatch, TheBackKeyOpensTheMatchSettingsOnEveryPress) {
     EXPECT_TRUE(game.isOn("batting_view"));
 }
 
+TEST_F(WatchedMatch, AFourFlashesGreenAndEndsOnTheCommentarysOwnColourWheneverTheMatchIsStopped) {
+    start(true);
+    const auto commentaryColor = [] {
+        return Stage::get().canvas()->findChild<QQuickItem*>("commentary")->property("color").value<QColor>();
+    };
+    simulate("4");
+    game.wait(0.2);
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::FLASH_GREEN));
+    game.wait(1);
+    EXPECT_EQ(commentaryColor(), toQColor(KivoColor::HEADLINES_BACKGROUND_COLOR));
+    // Stopping brings the view up to date, which puts the colour out part-way through the flash.
+    game.tap("@next");
+    for (const double stopAfter : {0.1, 0.2, 0.3, 0.4, 0.5}) {
+        simulate("4");
+        game.wait(stopAfter);
+        game.tap("@next");
+        game.wait(1);
+        EXPECT_EQ(commentaryColor(), toQColor(KivoColor::HEADLINES_BACKGROUND_COLOR)) << "stopped after " << stopAfter;
+    }
+}
+
 TEST_F(WatchedMatch, EachStopSettingStopsWhereItSays) {
     settings().speed = SimulationSpeed::VERY_FAST;
     start(true);

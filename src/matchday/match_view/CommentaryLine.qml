@@ -14,7 +14,7 @@ Rectangle {
             flashing.begin(times)
     }
 
-    // A flash still running goes on from here.
+    // Back to its own colour; a flash still running goes on at its next step.
     function restore() {
         flashing.isLit = false
     }
