@@ -12,12 +12,12 @@ Item {
 
     SwappingPicture {
         anchors.centerIn: parent
-        opacity: 0
         path: selector.logos[selector.offset] ?? ""
         size: Math.min(selector.height, 192)
 
         // The first logo comes in as every later one does, as though it took the place of an empty picture.
         SequentialAnimation on opacity {
+            PropertyAction { value: 0 }
             PauseAnimation { duration: 200 }
             NumberAnimation { to: 1; duration: 200 }
         }
