@@ -9,7 +9,6 @@ PlayerChatOverlayMarketBase {
         above: PlayerAvatarPrefab {
             width: parent.width
             card: overlay.card
-            showsBanners: false
         }
 
         TapCard {

@@ -15,7 +15,6 @@ ReleasePlayerOverlayBase {
             PlayerAvatarPrefab {
                 width: parent.width
                 card: overlay.card
-                showsBanners: false
             }
         }
 
