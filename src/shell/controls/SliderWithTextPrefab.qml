@@ -33,7 +33,8 @@ RowLayout {
         Layout.fillWidth: true
         fill: slider.value / 100
         fillColor: slider.fillColor
-        restarts: !slider.onlyUseStartInitially
+        // Bounds in place of the number leave the bar to go on from where it is.
+        restarts: !slider.onlyUseStartInitially && !slider.boundsText
         startFill: slider.startValue / 100
     }
 
