@@ -46,14 +46,6 @@ void Market::refreshPlayers() {
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 
-bool Market::regenerateIfDue(DateTime now) {
-    if (!isDue(now)) {
-        return false;
-    }
-    regenerate(now);
-    return true;
-}
-
 void Market::regenerate(DateTime now) {
     refreshPlayers();
     lastMarketGenerationTime = now;

@@ -23,8 +23,7 @@ public:
 
     // Replaces the list and leaves the countdown alone.
     void refreshPlayers();
-    // Replaces the list and restarts the countdown once that is past its end. True when it did.
-    bool regenerateIfDue(DateTime now);
+    // Whether the countdown is past its end.
     bool isDue(DateTime now) const { return now > nextRefreshTime(); }
     // Replaces the list and restarts the countdown.
     void regenerate(DateTime now);

@@ -104,14 +104,6 @@ void Training::regnerateTrainingItems() {
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 
-bool Training::regenerateIfDue(DateTime now) {
-    if (!isDue(now)) {
-        return false;
-    }
-    regenerate(now);
-    return true;
-}
-
 void Training::regenerate(DateTime now) {
     regnerateTrainingItems();
     lastTrainingPackTime = now;

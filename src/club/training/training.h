@@ -45,8 +45,7 @@ public:
 
     // Replaces the packs and leaves the countdown alone.
     void regnerateTrainingItems();
-    // Replaces the packs and restarts the countdown once that has ended. True when it did.
-    bool regenerateIfDue(DateTime now);
+    // Whether the countdown has ended.
     bool isDue(DateTime now) const { return now >= nextRefreshTime(); }
     // Replaces the packs and restarts the countdown.
     void regenerate(DateTime now);

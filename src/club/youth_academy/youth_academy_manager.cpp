@@ -56,14 +56,6 @@ void YouthAcademyManager::generateNewPotentialYouthCandidates() {
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 
-bool YouthAcademyManager::regenerateIfDue(DateTime now) {
-    if (now < nextRefreshTime() && !potentialYouthCandidates.empty()) {
-        return false;
-    }
-    regenerate(now);
-    return true;
-}
-
 void YouthAcademyManager::regenerate(DateTime now) {
     generateNewPotentialYouthCandidates();
     lastTimeYouthCandidatesGenerated = now;

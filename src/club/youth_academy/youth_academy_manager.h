@@ -38,8 +38,8 @@ public:
 
     // Replaces the candidates and leaves the countdown alone.
     void generateNewPotentialYouthCandidates();
-    // Replaces the candidates and restarts the countdown once that has ended or none is left. True when it did.
-    bool regenerateIfDue(DateTime now);
+    // Whether the countdown has ended or no candidate is left.
+    bool isDue(DateTime now) const { return now >= nextRefreshTime() || potentialYouthCandidates.empty(); }
     // Replaces the candidates and restarts the countdown.
     void regenerate(DateTime now);
     DateTime nextRefreshTime() const { return lastTimeYouthCandidatesGenerated + REFRESH_INTERVAL; }

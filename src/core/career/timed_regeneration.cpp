@@ -28,7 +28,7 @@ void regenerateWhatIsDue(DateTime now) {
         game.training->regenerate(now);
     }
     // Unlike the others, its line follows the work.
-    if (game.youthAcademyManager->regenerateIfDue(now)) {
+    if (regenerateIfDue(*game.youthAcademyManager, now)) {
         logging::info("42Prefab - Regen Youth Candidates");
     }
 }

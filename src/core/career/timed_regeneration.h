@@ -8,4 +8,14 @@ namespace kivo {
 // due at this trusted time. Does nothing without a career.
 void regenerateWhatIsDue(DateTime now);
 
+// Renews one such list if it is due at this trusted time. True when it did.
+template <class TimedList>
+bool regenerateIfDue(TimedList& list, DateTime now) {
+    if (!list.isDue(now)) {
+        return false;
+    }
+    list.regenerate(now);
+    return true;
+}
+
 } // namespace kivo

@@ -31,14 +31,6 @@ void DailyChallengeManager::generateNewChallenges() {
     SaveGameCheckpoint::yesPleaseSave = true;
 }
 
-bool DailyChallengeManager::regenerateIfDue(DateTime now) {
-    if (!isDue(now)) {
-        return false;
-    }
-    regenerate(now);
-    return true;
-}
-
 void DailyChallengeManager::regenerate(DateTime now) {
     generateNewChallenges();
     GameManager::game().lastDailyChallengeDateTime = now;

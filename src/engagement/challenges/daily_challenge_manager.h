@@ -18,8 +18,7 @@ public:
     std::vector<DailyChallenge> currentChallenges;
 
     void generateNewChallenges();
-    // Replaces the set and restarts the countdown once that has ended. True when it did.
-    bool regenerateIfDue(DateTime now);
+    // Whether the countdown has ended.
     static bool isDue(DateTime now) { return now >= nextRefreshTime(); }
     // Replaces the set and restarts the countdown.
     void regenerate(DateTime now);

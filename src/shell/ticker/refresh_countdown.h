@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/career/timed_regeneration.h"
 #include "foundation/action.h"
 #include "platform/engine/fields.h"
 #include "shell/ticker/kivo_timer.h"
@@ -23,7 +24,7 @@ class RefreshCountdown : public QObject, public IKivoTimer {
     // `showList` runs with the first trusted time, which may be at once, and after each renewal.
     template <class List>
     void follow(List& list, Action showList) {
-        m_regenerateIfDue = [&list](DateTime now) { return list.regenerateIfDue(now); };
+        m_regenerateIfDue = [&list](DateTime now) { return regenerateIfDue(list, now); };
         m_nextRefreshTime = [&list] { return list.nextRefreshTime(); };
         start(std::move(showList));
     }

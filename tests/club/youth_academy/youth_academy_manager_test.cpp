@@ -1,6 +1,7 @@
 #include "club/youth_academy/youth_academy_manager.h"
 
 #include "club/youth_academy/youth_player.h"
+#include "core/career/timed_regeneration.h"
 #include "support/test_career.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,14 @@ TEST(YouthAcademy, SigningACandidateSendsTheOthersAwayUntilTheNextPass) {
     const TestCareer career;
     YouthAcademyManager& academy = *career.game->youthAcademyManager;
     const DateTime start = DateTime{} + std::chrono::days(20'000);
-    EXPECT_TRUE(academy.regenerateIfDue(start));
-    EXPECT_FALSE(academy.regenerateIfDue(start + std::chrono::seconds(8'999)));
+    EXPECT_TRUE(regenerateIfDue(academy, start));
+    EXPECT_FALSE(regenerateIfDue(academy, start + std::chrono::seconds(8'999)));
 
     const auto chosen = academy.potentialYouthCandidates.at(2);
     academy.signCandidate(0, chosen);
     EXPECT_EQ(academy.youthAcademySlots[0].player, chosen);
     EXPECT_TRUE(academy.potentialYouthCandidates.empty());
-    EXPECT_TRUE(academy.regenerateIfDue(start + std::chrono::seconds(60)));
+    EXPECT_TRUE(regenerateIfDue(academy, start + std::chrono::seconds(60)));
     EXPECT_EQ(academy.nextRefreshTime(), start + std::chrono::seconds(60 + 9'000));
 
     // His hour begins when it is first looked at, and the slot is free again once he joins the squad.
